@@ -1,9 +1,22 @@
+// tcezq-cli: the product's work without a window (checks, the sample installation,
+// scripted runs).
+#include "cli/Commands.h"
+
 #include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::fputs("tcezq-cli\n", stdout);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("tcezq-cli"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty())
+        return tcezq::cli::usage();
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("verificar"))
+        return tcezq::cli::verificar(args);
+    if (command == QLatin1String("exemplo"))
+        return tcezq::cli::exemplo(args);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("ajuda"))
+        return tcezq::cli::usage();
+    return tcezq::cli::usage(QStringLiteral("comando desconhecido: ") + command);
 }

@@ -1,0 +1,55 @@
+#include "app/AccountingConnection.h"
+
+#include "app/AppError.h"
+#include "app/IniFile.h"
+
+#include <QSqlError>
+
+namespace tcezq {
+
+ConnectionParams ConnectionParams::fromIni(const IniFile& ini)
+{
+    ConnectionParams p;
+    p.user = ini.value(QStringLiteral("QUBA"), QStringLiteral("Usuario_BD"), p.user);
+    p.password = ini.value(QStringLiteral("QUBA"), QStringLiteral("Senha_BD"), p.password);
+    return p;
+}
+
+bool firebirdDriverAvailable()
+{
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"));
+}
+
+QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString& databaseName,
+                                    const ConnectionParams& params)
+{
+    closeConnection(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    db.setDatabaseName(databaseName);
+    db.setUserName(params.user);
+    db.setPassword(params.password);
+    // Dialect 3 is the driver's own; no character set is forced by the product, the
+    // driver asks for UTF8 so that accented names arrive intact.
+    db.setConnectOptions(QStringLiteral("ISC_DPB_SQL_ROLE_NAME=") + params.role);
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        closeConnection(connectionName);
+        throw AppError(text);
+    }
+    return db;
+}
+
+void closeConnection(const QString& connectionName)
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+} // namespace tcezq

@@ -1,0 +1,33 @@
+#pragma once
+// Opening an accounting database (Firebird, through Qt's QIBASE driver). A local
+// file path opens the database embedded, with no server; "host:path" or
+// "host/port:path" reaches a Firebird server.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace tcezq {
+
+class IniFile;
+
+// The parameters every accounting connection uses. User and password are settings
+// of [QUBA] in QUBA.INI ("Usuario_BD", "Senha_BD"); the defaults are the product's.
+struct ConnectionParams {
+    QString user = QStringLiteral("TVLQUBA8");
+    QString password = QStringLiteral("kuzo");
+    QString role = QStringLiteral("RoleName");
+
+    static ConnectionParams fromIni(const IniFile& ini);
+};
+
+// True when the Firebird driver of the SQL module can be loaded here.
+bool firebirdDriverAvailable();
+
+// Adds (or replaces) the named connection and opens databaseName with params.
+// Throws AppError carrying the database's own message when it cannot be opened.
+QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString& databaseName,
+                                    const ConnectionParams& params);
+
+// Closes and removes a named connection; harmless when it does not exist.
+void closeConnection(const QString& connectionName);
+
+} // namespace tcezq

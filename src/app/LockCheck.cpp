@@ -1,0 +1,47 @@
+#include "app/LockCheck.h"
+
+#include "app/AccountingConnection.h"
+#include "app/AppError.h"
+#include "app/DirectoryResolver.h"
+#include "app/IniFile.h"
+#include "app/LocalPath.h"
+
+#include <QAtomicInt>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tcezq {
+
+namespace {
+QAtomicInt lockCheckCounter;
+}
+
+LockState readLockState(const QString& programFolder)
+{
+    LockState state;
+    const QString name = QStringLiteral("LockCheck#%1").arg(lockCheckCounter.fetchAndAddRelaxed(1));
+    try {
+        const DirectoryResolver resolver(programFolder);
+        const IniFile ini(resolver.iniPath());
+        const QString ano = ini.value(QStringLiteral("QUBA"), QStringLiteral("Ano"));
+        const QString database = toLocalPath(resolver.resolve(QStringLiteral("B")) + QStringLiteral("QUBA") + ano
+                                             + QStringLiteral(".FDB"));
+        QSqlDatabase db = openAccountingDatabase(name, database, ConnectionParams::fromIni(ini));
+        {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI")) && q.next()) {
+                state.ok = true;
+                state.bloqBanco = q.value(0).toString();
+                state.bloqNome = q.value(1).toString();
+                state.bloqMsg = q.value(2).toString();
+            }
+        }
+        db = QSqlDatabase();
+    } catch (const AppError&) {
+        state = LockState{};
+    }
+    closeConnection(name);
+    return state;
+}
+
+} // namespace tcezq

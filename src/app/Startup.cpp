@@ -1,0 +1,94 @@
+#include "app/Startup.h"
+
+#include "app/AppError.h"
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "app/Session.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <cmath>
+
+namespace tcezq {
+
+QStringList entityItems(const QSqlDatabase& db)
+{
+    QStringList items{QStringLiteral("0000 - CONSOLIDADO")};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.exec(QStringLiteral("SELECT * FROM TABEMPRESA")))
+        throw AppError(q.lastError().text());
+    const int empresa = q.record().indexOf(QStringLiteral("EMPRESA"));
+    const int nome = q.record().indexOf(QStringLiteral("NOME"));
+    while (q.next()) {
+        // The entity number rounded to a whole number, at least four digits.
+        const double number = q.value(empresa).toString().toDouble();
+        const qlonglong whole = std::llround(number);
+        QString digits = QString::number(std::llabs(whole)).rightJustified(4, QLatin1Char('0'));
+        if (whole < 0)
+            digits.prepend(QLatin1Char('-'));
+        items << digits + QStringLiteral(" - ") + q.value(nome).toString();
+    }
+    return items;
+}
+
+QStringList configurationProblems(const Session& session)
+{
+    const QString ini = session.iniPath();
+    if (!QFileInfo::exists(ini))
+        return {QStringLiteral("Arquivo de configuração não encontrado: ") + ini};
+    QStringList problems;
+    if (!QFileInfo(ini).isReadable())
+        return {QStringLiteral("Arquivo de configuração sem permissão de leitura: ") + ini};
+    const IniFile file(ini);
+    const QString ano = file.value(QStringLiteral("QUBA"), QStringLiteral("Ano")).trimmed();
+    bool ok = false;
+    const int year = ano.toInt(&ok);
+    if (ano.isEmpty())
+        problems << QStringLiteral("A chave Ano da seção [QUBA] de %1 está vazia.").arg(ini);
+    else if (!ok || year < 1900 || year > 9999 || ano.size() != 4)
+        problems << QStringLiteral("A chave Ano da seção [QUBA] de %1 não é um ano válido: '%2'.").arg(ini, ano);
+    if (file.value(QStringLiteral("QUBA"), QStringLiteral("Caminho_Base_Dados")).trimmed().isEmpty())
+        problems << QStringLiteral("A chave Caminho_Base_Dados da seção [QUBA] de %1 está vazia.").arg(ini);
+    return problems;
+}
+
+StartupResult runStartup(Session& session, Dialogs& dialogs)
+{
+    StartupResult result;
+
+    // 1. The court revenue table must be in the tables directory.
+    result.tablesDir = session.resolve(QStringLiteral("TD"));
+    const QString document = result.tablesDir + QStringLiteral("CODRE_TCE_ZQ.XML");
+    if (!QFileInfo::exists(Session::localPath(document))) {
+        dialogs.message(MsgIcon::Warning, QStringLiteral("Atenção"),
+                        QStringLiteral("Arquivo ") + document + QStringLiteral(" não Encontrado!!!") + QLatin1Char('\r')
+                            + QStringLiteral("O Sistema será Finalizado!!!"));
+        dialogs.requestQuit();
+        result.quitRequested = true;
+    }
+
+    // 2. The previous year's database: its absence is only reported.
+    try {
+        session.connectPrevious(dialogs);
+        result.previousYearOpen = true;
+    } catch (const AppError&) {
+        dialogs.message(MsgIcon::Information, QString(),
+                        QStringLiteral("Não existe base do Exercício Anterior, algumas importações não poderão "
+                                       "ser efetuadas!!!"));
+    }
+
+    // 3. The current year's database: a failure goes up to the caller.
+    session.connectCurrent(dialogs);
+
+    // 5. The entity list.
+    result.entities = entityItems(session.conexao());
+    return result;
+}
+
+} // namespace tcezq
