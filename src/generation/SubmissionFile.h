@@ -1,0 +1,115 @@
+#pragma once
+// The output file of a submission-file writer and its error log. One file is open at a
+// time: CRIAR_ARQ creates it (and lists it as being filled), writeLine adds its lines,
+// Log_erro records the data problems found on the way in "log_erro_" + key + ".dat",
+// FECHA_ARQ closes it and completes its row in the list of generated files.
+//
+// Lines are written in Windows-1252, each ended with CR LF and flushed at once. The
+// line sequence counter is shared by all writers: a writer sets it to 1 (resetSeq)
+// before its first line, and every written line raises it by one, so the line written
+// as number n carries seqField() == n, zero-filled to ten digits, in its last ten
+// characters.
+//
+// A file or log that cannot be created, deleted or written throws AppError naming the
+// file; the writer and the run stop there.
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QTime>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace tcezq {
+
+class GeneratedFiles;
+class Progress;
+
+class SubmissionFile {
+public:
+    // Source of the time and date written into headers and into the list.
+    using Clock = std::function<QDateTime()>;
+
+    // outputFolder: a local directory path (files are written directly into it).
+    // list receives one row per created file and must outlive this object. An empty
+    // clock means the computer's clock.
+    SubmissionFile(GeneratedFiles& list, QString outputFolder, Clock clock = {});
+    ~SubmissionFile();
+    SubmissionFile(const SubmissionFile&) = delete;
+    SubmissionFile& operator=(const SubmissionFile&) = delete;
+
+    void setOutputFolder(const QString& outputFolder) { folder_ = outputFolder; }
+    QString outputFolder() const { return folder_; }
+    void setClock(Clock clock);
+    QDateTime now() const { return clock_(); }
+    // Receives a repaint request once a file has been created and listed (optional).
+    void setProgress(Progress* progress) { progress_ = progress; }
+
+    // Opens the output file for key (key + ".TXT"): resets the file's error count,
+    // deletes the old error log and the old file, adds the list row in state Filling
+    // and creates the file empty.
+    void CRIAR_ARQ(const QString& key);
+    // Writes text + CR LF, flushes, raises the line sequence counter.
+    void writeLine(const QString& text);
+    // Closes the file and completes its list row: lines, today's date, size in Kb and
+    // the state (WithErrors when an error-log line was written for it, else Success).
+    void FECHA_ARQ();
+    // Appends one line to the current file's error log (the log is opened and closed
+    // for each line). arquiv is accepted and ignored: the log is always the current
+    // file's. Raises the file's error count and sets the run-wide flag error2.
+    void Log_erro(const QString& arquiv, const QString& reg, qint64 seq, const QString& tabela,
+                  const QString& campo, int erro);
+    void Log_erro(const QString& arquiv, int reg, qint64 seq, const QString& tabela,
+                  const QString& campo, int erro);
+
+    // Line sequence counter.
+    qint64 seq() const { return seq_; }
+    void resetSeq() { seq_ = 1; }
+    // The counter as ten digits, zero-filled on the left ("0000000001").
+    QString seqField() const;
+
+    // Header line common to the files: "0" + type name in ten characters + year +
+    // bimester + file kind + "hh:mm:ss" + "dd/MM/yyyy" + court code + the first 100
+    // characters of the body's name in 100 + blanks + seqField().
+    QString headerLine(const QString& typeName, const QString& ano, const QString& bim,
+                       const QString& tipo, const QTime& time, const QDate& date,
+                       const QString& codorgao, const QString& nomeorgao, int blanks) const;
+    // The same at the clock's current time and date.
+    QString headerLine(const QString& typeName, const QString& ano, const QString& bim,
+                       const QString& tipo, const QString& codorgao, const QString& nomeorgao,
+                       int blanks) const;
+    // Trailer line: "9" + blanks + seqField() (the number of lines of the file).
+    QString trailerLine(int blanks) const;
+
+    // Output-file state.
+    QString arq() const { return arq_; }             // file name, with ".TXT"
+    QString desc_erro() const { return desc_erro_; } // file key
+    int ilst() const { return ilst_; }               // the file's row in the list
+    int error() const { return error_; }             // error-log lines of this file
+    int error2() const { return error2_; }           // 1 once any error-log line was written in the run
+    void resetError2() { error2_ = 0; }              // start of a run
+    bool isOpen() const { return file_.isOpen(); }
+
+    // Full paths of the current file and of its error log.
+    QString filePath() const;
+    QString logPath() const;
+
+private:
+    QString inFolder(const QString& name) const;
+
+    GeneratedFiles* list_;
+    QString folder_;
+    Clock clock_;
+    Progress* progress_ = nullptr;
+
+    QString arq_;
+    QString desc_erro_;
+    QFile file_;
+    int ilst_ = -1;
+    int error_ = 0;
+    int error2_ = 0;
+    qint64 seq_ = 1;
+};
+
+} // namespace tcezq
