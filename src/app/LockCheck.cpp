@@ -5,6 +5,7 @@
 #include "app/DirectoryResolver.h"
 #include "app/IniFile.h"
 #include "app/LocalPath.h"
+#include "app/SqlText.h"
 
 #include <QAtomicInt>
 #include <QSqlQuery>
@@ -31,9 +32,9 @@ LockState readLockState(const QString& programFolder)
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI")) && q.next()) {
                 state.ok = true;
-                state.bloqBanco = q.value(0).toString();
-                state.bloqNome = q.value(1).toString();
-                state.bloqMsg = q.value(2).toString();
+                state.bloqBanco = sqlValue(q, 0).toString();
+                state.bloqNome = sqlValue(q, 1).toString();
+                state.bloqMsg = sqlValue(q, 2).toString();
             }
         }
         db = QSqlDatabase();

@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
+#include "app/SqlText.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -32,7 +33,7 @@ QStringList entityItems(const QSqlDatabase& db)
         QString digits = QString::number(std::llabs(whole)).rightJustified(4, QLatin1Char('0'));
         if (whole < 0)
             digits.prepend(QLatin1Char('-'));
-        items << digits + QStringLiteral(" - ") + q.value(nome).toString();
+        items << digits + QStringLiteral(" - ") + sqlValue(q, nome).toString();
     }
     return items;
 }

@@ -15,12 +15,12 @@ LockState lockState(const char* banco, const char* nome = "", const char* msg = 
     return LockState{true, QString::fromUtf8(banco), QString::fromUtf8(nome), QString::fromUtf8(msg)};
 }
 
-struct Run {
+struct Translation {
     RecordingDialogs dialogs;
     int lockChecks = 0;
 };
 
-void translate(Run& run, const QString& e, LockState lock = lockState("N"))
+void translate(Translation& run, const QString& e, LockState lock = lockState("N"))
 {
     ErrorTranslator t(run.dialogs, [&run, lock] {
         ++run.lockChecks;
@@ -33,7 +33,7 @@ void translate(Run& run, const QString& e, LockState lock = lockState("N"))
 
 TEST(ErrorTranslator, ForeignKeyShowsTheConstraintNameWithItsClosingQuote)
 {
-    Run run;
+    Translation run;
     const QString e = QStringLiteral("violation of FOREIGN KEY constraint \"FK_DESDIS_1\" on table \"DESDIS\"");
     translate(run, e);
     ASSERT_EQ(run.dialogs.boxes.size(), 1);
@@ -99,7 +99,7 @@ TEST(ErrorTranslator, EachRuleItsMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Run run;
+        Translation run;
         translate(run, c.error);
         ASSERT_EQ(run.dialogs.boxes.size(), 1);
         EXPECT_EQ(run.dialogs.boxes[0].title, QStringLiteral("Erro"));
@@ -111,7 +111,7 @@ TEST(ErrorTranslator, EachRuleItsMessage)
 
 TEST(ErrorTranslator, DeadlockAndPrimaryKeyShowTwoBoxesThenEndTheProgram)
 {
-    Run run;
+    Translation run;
     const QString e = QStringLiteral("deadlock; update conflicts with concurrent update PK_X");
     translate(run, e);
     ASSERT_EQ(run.dialogs.boxes.size(), 2);
@@ -128,7 +128,7 @@ TEST(ErrorTranslator, DeadlockAndPrimaryKeyShowTwoBoxesThenEndTheProgram)
 
 TEST(ErrorTranslator, LockedDatabaseNamesWhoLockedIt)
 {
-    Run run;
+    Translation run;
     const QString e = QStringLiteral("Operação não permitida, banco de dados bloqueado!");
     translate(run, e, lockState("S", "MARIA", "Fechamento do mês"));
     ASSERT_EQ(run.dialogs.boxes.size(), 1);
@@ -143,7 +143,7 @@ TEST(ErrorTranslator, LockedDatabaseNamesWhoLockedIt)
 
 TEST(ErrorTranslator, LockStyleErrorOnAnUnlockedDatabaseShowsTheTextUnchanged)
 {
-    Run run;
+    Translation run;
     const QString e = QStringLiteral("Falha catastrófica");
     translate(run, e, lockState("N"));
     ASSERT_EQ(run.dialogs.boxes.size(), 1);
@@ -152,7 +152,7 @@ TEST(ErrorTranslator, LockStyleErrorOnAnUnlockedDatabaseShowsTheTextUnchanged)
 
 TEST(ErrorTranslator, FailedLockCheckCancelsEarlierMatches)
 {
-    Run run;
+    Translation run;
     const QString e = QStringLiteral("PK_X Falha catastrófica");
     translate(run, e, LockState{});
     ASSERT_EQ(run.dialogs.boxes.size(), 2);

@@ -1,0 +1,53 @@
+#include "generation/SqlQuery.h"
+
+#include "app/AppError.h"
+#include "app/SqlText.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace tcezq {
+
+SqlQuery::SqlQuery(const QSqlDatabase& db, const QString& sql) : sql_(sql), q_(db)
+{
+    q_.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q_.prepare(sql))
+        throw AppError(q_.lastError().text());
+}
+
+SqlQuery& SqlQuery::exec(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        q_.bindValue(i, values[i]);
+    if (!q_.exec())
+        throw AppError(q_.lastError().text());
+    fixedLengths_ = fixedTextLengths(q_.record());
+    return *this;
+}
+
+QVariant SqlQuery::value(int column) const
+{
+    return fixedTextValue(q_.value(column), column < fixedLengths_.size() ? fixedLengths_[column] : -1);
+}
+
+QVariant SqlQuery::value(const QString& name) const
+{
+    const int i = q_.record().indexOf(name);
+    if (i < 0)
+        throw AppError(QStringLiteral("Campo \"%1\" não encontrado.").arg(name));
+    return value(i);
+}
+
+int SqlQuery::size()
+{
+    int n = 0;
+    if (q_.first()) {
+        n = 1;
+        while (q_.next())
+            ++n;
+    }
+    q_.seek(QSql::BeforeFirstRow);
+    return n;
+}
+
+} // namespace tcezq

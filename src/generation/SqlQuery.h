@@ -1,0 +1,35 @@
+#pragma once
+// A statement prepared once and executed many times with bound values, reading
+// NUMERIC columns exactly. Every failure throws AppError with the database's message.
+#include <QSqlDatabase>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace tcezq {
+
+class SqlQuery {
+public:
+    SqlQuery(const QSqlDatabase& db, const QString& sql);
+
+    // Binds values in order and executes. Returns *this for chaining.
+    SqlQuery& exec(const QVariantList& values = {});
+    bool next() { return q_.next(); }
+    // CHAR(n) columns come back as n characters, blank filled.
+    QVariant value(int column) const;
+    QVariant value(const QString& name) const;
+    QString text(const QString& name) const { return value(name).toString(); }
+    // Rows of a finished select: walks the result to count them, then rewinds.
+    int size();
+    bool first() { return q_.first(); }
+    QSqlQuery& raw() { return q_; }
+
+private:
+    QString sql_;
+    QSqlQuery q_;
+    QList<int> fixedLengths_;
+};
+
+} // namespace tcezq
