@@ -7,5 +7,6 @@ namespace tcezq::cli {
 int usage(const QString& problem = QString());
 int verificar(const QStringList& args);
 int exemplo(const QStringList& args);
+int gerar(const QStringList& args);
 
 } // namespace tcezq::cli

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     const QString command = args.takeFirst();
     if (command == QLatin1String("verificar"))
         return tcezq::cli::verificar(args);
+    if (command == QLatin1String("gerar"))
+        return tcezq::cli::gerar(args);
     if (command == QLatin1String("exemplo"))
         return tcezq::cli::exemplo(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("ajuda"))

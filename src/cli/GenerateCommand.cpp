@@ -1,0 +1,191 @@
+// tcezq-cli gerar: the generation run without a window.
+#include "app/AppError.h"
+#include "app/ProgramFolder.h"
+#include "app/Session.h"
+#include "app/Startup.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "cli/TerminalDialogs.h"
+#include "cli/TerminalProgress.h"
+#include "generation/GeneratedFiles.h"
+#include "generation/GenerationRun.h"
+#include "generation/SubmissionFile.h"
+#include "generation/Writer.h"
+
+#include <QDir>
+
+namespace tcezq::cli {
+namespace {
+
+const QStringList kImports = {QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("06"),
+                              QStringLiteral("07"), QStringLiteral("11"), QStringLiteral("12"),
+                              QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("26")};
+
+QStringList splitList(const QString& text)
+{
+    QStringList out;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << part.trimmed().toUpper();
+    return out;
+}
+
+bool parseAnnexes(const QString& text, QStringList& annexes, QString& error)
+{
+    annexes.clear();
+    const QStringList items = splitList(text);
+    if (items == QStringList{QStringLiteral("TODOS")}) {
+        for (const WriterInfo& w : writerTable())
+            if (!w.annual)
+                annexes << w.code;
+        return true;
+    }
+    for (const QString& item : items) {
+        const WriterInfo* w = findWriter(item);
+        if (!w || w->boxName.compare(item, Qt::CaseInsensitive) == 0) {
+            error = QStringLiteral("anexo desconhecido: %1 (use DES,REC,DPF,LIC,EMP,SUP,A21,A42,OBRAS,29,30,31,32,33,"
+                                   "35,36,37 ou todos)")
+                        .arg(item);
+            return false;
+        }
+        if (!annexes.contains(w->code))
+            annexes << w->code;
+    }
+    return true;
+}
+
+bool parseImports(const QString& text, QStringList& imports, QString& error)
+{
+    imports.clear();
+    const QStringList items = splitList(text);
+    if (items == QStringList{QStringLiteral("TODOS")}) {
+        imports = kImports;
+        return true;
+    }
+    for (QString item : items) {
+        if (item.size() == 1)
+            item.prepend(QLatin1Char('0'));
+        if (!kImports.contains(item)) {
+            error = QStringLiteral("importação desconhecida: %1 (use 03,05,06,07,11,12,15,16,26 ou todos)").arg(item);
+            return false;
+        }
+        if (!imports.contains(item))
+            imports << item;
+    }
+    return true;
+}
+
+QString stateWord(GeneratedFileState s)
+{
+    switch (s) {
+    case GeneratedFileState::Success: return QStringLiteral("sucesso");
+    case GeneratedFileState::WithErrors: return QStringLiteral("com erros");
+    case GeneratedFileState::Filling: return QStringLiteral("sendo preenchido");
+    case GeneratedFileState::Problems: return QStringLiteral("problemas");
+    }
+    return QString();
+}
+
+void printList(const GeneratedFiles& files)
+{
+    if (files.count() == 0)
+        return;
+    print(stdout, QStringLiteral("%1 %2 %3 %4 %5\n")
+                      .arg(QStringLiteral("Arquivo Gerado"), -16)
+                      .arg(QStringLiteral("Linhas"), 8)
+                      .arg(QStringLiteral("Data"), -10)
+                      .arg(QStringLiteral("Tamanho"), 9)
+                      .arg(QStringLiteral("Situação")));
+    for (int i = 0; i < files.count(); ++i) {
+        const GeneratedFileRow& r = files.row(i);
+        print(stdout, QStringLiteral("%1 %2 %3 %4 %5\n")
+                          .arg(r.name, -16)
+                          .arg(r.lines, 8)
+                          .arg(r.date, -10)
+                          .arg(r.size, 9)
+                          .arg(stateWord(r.state)));
+    }
+}
+
+} // namespace
+
+int gerar(const QStringList& args)
+{
+    const Options opts(args,
+                       {QStringLiteral("programa"), QStringLiteral("bimestre"), QStringLiteral("entidade"),
+                        QStringLiteral("fundo"), QStringLiteral("saida"), QStringLiteral("anexos"),
+                        QStringLiteral("importar")},
+                       {QStringLiteral("regeracao"), QStringLiteral("sim"), QStringLiteral("nao")});
+    if (!opts.ok())
+        return usage(opts.error());
+    if (opts.has(QStringLiteral("sim")) && opts.has(QStringLiteral("nao")))
+        return usage(QStringLiteral("use --sim ou --nao, não os dois"));
+    if (opts.has(QStringLiteral("entidade")) && opts.has(QStringLiteral("fundo")))
+        return usage(QStringLiteral("use --entidade ou --fundo, não os dois"));
+
+    RunChoices choices;
+    bool ok = false;
+    choices.bimester = opts.value(QStringLiteral("bimestre"), QStringLiteral("1")).toInt(&ok);
+    if (!ok || choices.bimester < 1 || choices.bimester > 6)
+        return usage(QStringLiteral("--bimestre deve ser de 1 a 6"));
+    choices.regeneration = opts.has(QStringLiteral("regeracao"));
+    choices.fundScope = opts.has(QStringLiteral("fundo"));
+    choices.fundCode = opts.value(QStringLiteral("fundo"));
+    const QString entity = opts.value(QStringLiteral("entidade"), QStringLiteral("0"));
+    const int entityNumber = entity.toInt(&ok);
+    if (!ok || entityNumber < 0 || entityNumber > 9999)
+        return usage(QStringLiteral("--entidade deve ser um número (0 = consolidado)"));
+    choices.outputFolder = opts.value(QStringLiteral("saida"));
+    if (!choices.outputFolder.isEmpty())
+        choices.outputFolder = QDir(choices.outputFolder).absolutePath() + QLatin1Char('/');
+    QString error;
+    if (opts.has(QStringLiteral("anexos"))) {
+        if (!parseAnnexes(opts.value(QStringLiteral("anexos")), choices.annexes, error))
+            return usage(error);
+    } else {
+        for (const WriterInfo& w : writerTable())
+            if (!w.annual && w.make)
+                choices.annexes << w.code;
+    }
+    if (opts.has(QStringLiteral("importar")) && !parseImports(opts.value(QStringLiteral("importar")), choices.imports, error))
+        return usage(error);
+
+    const Answer answer = opts.has(QStringLiteral("sim")) ? Answer::Yes
+        : opts.has(QStringLiteral("nao"))                 ? Answer::No
+                                                          : Answer::Ask;
+    TerminalDialogs dialogs(answer);
+    Session session(programFolder(opts.value(QStringLiteral("programa"))));
+    try {
+        const StartupResult start = runStartup(session, dialogs);
+        if (start.quitRequested || dialogs.quitRequested())
+            return 2;
+        const QString prefix = QString::number(entityNumber).rightJustified(4, QLatin1Char('0')) + QStringLiteral(" - ");
+        for (const QString& item : start.entities)
+            if (item.startsWith(prefix))
+                choices.entityItem = item;
+        if (choices.entityItem.isEmpty()) {
+            print(stderr, QStringLiteral("tcezq-cli: entidade %1 não cadastrada\n").arg(entityNumber));
+            return 2;
+        }
+    } catch (const AppError& e) {
+        print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(e.message())));
+        return 2;
+    }
+    if (!choices.imports.isEmpty())
+        print(stderr, QStringLiteral("tcezq-cli: as importações para a base do Tribunal ainda não estão disponíveis "
+                                     "nesta versão; nada foi importado\n"));
+
+    GeneratedFiles files;
+    SubmissionFile file(files, choices.outputFolder);
+    TerminalProgress progress;
+    GenerationRun run(session, dialogs, progress, files, file);
+    const RunResult result = run.run(choices);
+    progress.finish();
+    printList(files);
+    switch (result.outcome) {
+    case RunOutcome::Success: return 0;
+    case RunOutcome::WithErrors: return 1;
+    default: return 2;
+    }
+}
+
+} // namespace tcezq::cli

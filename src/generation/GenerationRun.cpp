@@ -1,0 +1,339 @@
+#include "generation/GenerationRun.h"
+
+#include "app/AppError.h"
+#include "app/Dialogs.h"
+#include "app/Progress.h"
+#include "app/Session.h"
+#include "generation/GeneratedFiles.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+#include "generation/Writer.h"
+#include "platform/DataPacket.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace tcezq {
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção");
+const QChar CR = QLatin1Char('\r');
+
+struct LdoDocument {
+    const char* annex;
+    const char* file;
+    QString message;
+};
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QList<LdoDocument> ldoDocuments()
+{
+    return {
+        {"29", "LDOMETAS.XML",
+         QStringLiteral("Metas Fiscais da LDO não encontrada.") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais")},
+        {"30", "LDOAVA.XML",
+         quoted(QStringLiteral("Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior"))
+             + QStringLiteral(" não encontrada.") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Avaliação")},
+        {"31", "LDOCOMPARA.XML",
+         quoted(QStringLiteral("Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores"))
+             + QStringLiteral(" não encontrada.") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Comparadas")},
+        {"32", "LDOPATR.XML",
+         quoted(QStringLiteral("Evolução do Patrimônio Líquido")) + QStringLiteral(" não encontrado") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Patrimônio")},
+        {"33", "LDOATIVOS.XML",
+         quoted(QStringLiteral("Origem e Aplicação dos Recursos Obtidos com Alienação de Bens"))
+             + QStringLiteral(" não encontrado") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos")},
+        {"35", "LDORENUNCIA.XML",
+         quoted(QStringLiteral("Estimativa e Compensação da Renúncia de Receita"))
+             + QStringLiteral(" não encontrada") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Renúncia Receita")},
+        {"36", "LDOMARGEM.XML",
+         quoted(QStringLiteral("Margem de Expansão das Despesas Obrigatórias de Caráter Continuado"))
+             + QStringLiteral(" não encontrada") + CR + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Margem")},
+        {"37", "LDORISCO.XML",
+         quoted(QStringLiteral("Demonstrativo de Riscos e Providências")) + QStringLiteral(" não encontrada") + CR
+             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Riscos")},
+    };
+}
+
+bool hasRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    SqlQuery q(db, sql);
+    q.exec(values);
+    return q.next();
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+QString entityNumber(const QString& entityItem)
+{
+    bool ok = false;
+    const qlonglong n = entityItem.left(4).trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : QStringLiteral("0");
+}
+
+GenerationRun::GenerationRun(Session& session, Dialogs& dialogs, Progress& progress, GeneratedFiles& files,
+                             SubmissionFile& file)
+    : session_(session), dialogs_(dialogs), progress_(progress), files_(files), file_(file)
+{
+}
+
+void GenerationRun::stop(RunResult& result, const QString& text, const QString& focus)
+{
+    dialogs_.message(MsgIcon::Warning, kAtencao, text);
+    result.outcome = RunOutcome::Stopped;
+    result.focus = focus;
+}
+
+RunResult GenerationRun::run(const RunChoices& choices)
+{
+    RunResult result;
+    bool locked = false;
+    try {
+        if (!validate(choices, result))
+            return result;
+
+        // 12. Lock the panel.
+        if (lock_)
+            lock_->lock();
+        locked = true;
+        progress_.pump();
+
+        // 13. The writers.
+        writeFiles(choices);
+
+        // 14. The court-database imports.
+        bool summary = true;
+        if (imports_ && !choices.imports.isEmpty())
+            summary = imports_->run(choices, context_, dialogs_);
+
+        // 15. Restore.
+        if (imports_)
+            imports_->close();
+        if (lock_)
+            lock_->unlock();
+        locked = false;
+        progress_.pump();
+
+        // 16. The summary.
+        if (!summary) {
+            result.outcome = RunOutcome::Ended;
+        } else if (file_.error2() == 1) {
+            dialogs_.message(MsgIcon::Error, QStringLiteral("ERRO"), QStringLiteral("Arquivos Gerados com Erro!"));
+            result.outcome = RunOutcome::WithErrors;
+        } else {
+            dialogs_.message(MsgIcon::Information, kAtencao, QStringLiteral("Arquivos Gerados com Sucesso!"));
+            result.outcome = RunOutcome::Success;
+        }
+    } catch (const AppError& e) {
+        // A database or file error ends the run where it happened. The panel is given
+        // back so that the person can correct and run again.
+        if (imports_)
+            imports_->close();
+        if (locked && lock_)
+            lock_->unlock();
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
+        result.outcome = RunOutcome::Failed;
+        result.error = e.message();
+    }
+    return result;
+}
+
+bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
+{
+    const QSqlDatabase db = session_.conexao();
+
+    // A ticked annex whose writer this version does not have is refused up front.
+    for (const QString& code : choices.annexes) {
+        const WriterInfo* w = findWriter(code);
+        if (!w || !w->make) {
+            dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                             QStringLiteral("O arquivo \"%1\" ainda não está disponível nesta versão.")
+                                 .arg(w ? w->caption : code));
+            result.outcome = RunOutcome::Stopped;
+            return false;
+        }
+    }
+
+    // 1. The court revenue table, read afresh.
+    courtRevenue_ = DataPacket::readFile(
+        Session::localPath(session_.resolve(QStringLiteral("TD")) + QStringLiteral("CODRE_TCE_ZQ.XML")));
+    file_.resetError2();
+
+    // 2. The fund.
+    if (choices.fundScope) {
+        if (choices.fundCode.trimmed().isEmpty()) {
+            stop(result, QStringLiteral("Informe o Fundo!"), QStringLiteral("edfundo"));
+            return false;
+        }
+        if (!hasRow(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "), {choices.fundCode})) {
+            stop(result, QStringLiteral("Fundo não Cadastrado!"), QStringLiteral("edfundo"));
+            return false;
+        }
+    }
+
+    // 3. The output folder.
+    if (choices.outputFolder.trimmed().isEmpty()) {
+        stop(result, QStringLiteral("Caminho onde os Arquivos serão gerados Obrigatório!"), QStringLiteral("edtLocal"));
+        return false;
+    }
+
+    // 4. Carried-over commitments must keep last year's classification.
+    const QString carried = QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
+                                           "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' ");
+    if (hasRow(db, carried + QStringLiteral("AND A.CFPRO_ANT IS NULL "))) {
+        stop(result, QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"));
+        return false;
+    }
+    if (hasRow(db, carried + QStringLiteral("AND A.CATEC_ANT IS NULL "))) {
+        stop(result, QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"));
+        return false;
+    }
+
+    // 5. The import preconditions.
+    if (imports_ && !choices.imports.isEmpty() && !imports_->checkPreconditions(choices, dialogs_)) {
+        result.outcome = RunOutcome::Stopped;
+        return false;
+    }
+
+    // 6. Period, exercise year.
+    files_.clear();
+    context_ = RunContext{};
+    context_.db = db;
+    context_.ano = session_.ano();
+    context_.period = BimesterPeriod::of(choices.bimester, context_.ano.toInt());
+    context_.bim = context_.period.bim;
+    {
+        SqlQuery q(db, QStringLiteral("select mexer from cadcli"));
+        q.exec();
+        context_.mexer = q.next() ? q.value(0).toString().trimmed() : QString();
+    }
+    context_.dataDir = Session::localPath(session_.resolve(QStringLiteral("D")));
+
+    // 7. The LDO documents, for exercises up to 2013.
+    bool mexerOk = false;
+    const int mexer = context_.mexer.toInt(&mexerOk);
+    if (mexerOk && mexer <= 2013) {
+        for (const LdoDocument& doc : ldoDocuments()) {
+            if (!choices.annexes.contains(QLatin1String(doc.annex)))
+                continue;
+            if (!QFileInfo::exists(context_.dataDir + QLatin1String(doc.file))) {
+                dialogs_.message(MsgIcon::Error, QStringLiteral("Anexo ") + QLatin1String(doc.annex), doc.message);
+                result.outcome = RunOutcome::Stopped;
+                return false;
+            }
+        }
+    }
+
+    // 8. Compensated payments must be apportioned to their commitments.
+    {
+        SqlQuery q(db, QStringLiteral("SELECT ORDPAG.ORDPG, ORDPAG.ORDPGSEQ, ORDPAG.EMPRESA FROM ORDPAG LEFT JOIN "
+                                      "RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND "
+                                      "ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ? "
+                                      "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=?"));
+        q.exec({context_.period.secondMonth.toInt(), mexerOk ? QVariant(mexer) : QVariant(context_.mexer)});
+        QString list;
+        while (q.next())
+            list += QStringLiteral("'EMPRESA: ") + q.value(2).toString() + QStringLiteral(" OP:")
+                + q.value(1).toString() + QStringLiteral("';");
+        if (!list.isEmpty()) {
+            dialogs_.message(
+                MsgIcon::Error, QStringLiteral("Geração Interrompida!!!"),
+                QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!") + CR
+                    + QStringLiteral("Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+                                     "\"6-Efetuar Rateio dos cheques p/ empenhos\"")
+                    + CR + QStringLiteral("Pode haver problema com as seguintes Ordens de Pagamento: ") + CR + list
+                    + CR
+                    + QStringLiteral("Portanto, verifique se não há algo de errado com os movimentos dessas Ordens de "
+                                     "Pagamento."));
+            result.outcome = RunOutcome::Stopped;
+            return false;
+        }
+    }
+
+    // 9. File kind, entity, the body's row and court code.
+    context_.tipo = choices.regeneration ? QStringLiteral("R") : QStringLiteral("O");
+    context_.empresa = entityNumber(choices.entityItem);
+    context_.fundScope = choices.fundScope;
+    context_.fundCode = choices.fundCode;
+    QString codTce;
+    QString name;
+    {
+        std::unique_ptr<SqlQuery> q;
+        if (choices.fundScope) {
+            q = std::make_unique<SqlQuery>(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
+            q->exec({choices.fundCode});
+        } else if (context_.empresa == QLatin1String("0")) {
+            q = std::make_unique<SqlQuery>(
+                db, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
+            q->exec();
+        } else {
+            q = std::make_unique<SqlQuery>(db, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"));
+            q->exec({context_.empresa});
+        }
+        if (q->next()) {
+            codTce = q->text(QStringLiteral("COD_TCE"));
+            name = q->text(choices.fundScope ? QStringLiteral("NOMEFUNDO") : QStringLiteral("NOME"));
+        }
+    }
+    context_.codorgao = codTce;
+
+    // 10. The court code must be set.
+    if (codTce.trimmed().isEmpty()) {
+        if (choices.fundScope)
+            stop(result, QStringLiteral("Código do Orgão TCE/ZQ não definido para o Fundo ") + name
+                             + QStringLiteral("!") + CR + QStringLiteral("Clique no botão Fundos e defina!!!"));
+        else
+            stop(result, QStringLiteral("Código do Orgão TCE/ZQ não definido para a entidade ") + name
+                             + QStringLiteral("!"));
+        return false;
+    }
+
+    // 11. Name, progress.
+    context_.nomeorgao = name;
+    context_.file = &file_;
+    context_.progress = &progress_;
+    context_.courtRevenue = &courtRevenue_;
+    file_.setOutputFolder(withSeparator(Session::localPath(choices.outputFolder)));
+    file_.setProgress(&progress_);
+    int ticked = 0;
+    for (const WriterInfo& w : writerTable())
+        if (choices.annexes.contains(w.code))
+            ++ticked;
+    progress_.setFileRange(0);
+    progress_.setFileValue(0);
+    progress_.setOverallRange(ticked);
+    progress_.setOverallValue(0);
+    return true;
+}
+
+void GenerationRun::writeFiles(const RunChoices& choices)
+{
+    if (!QDir(file_.outputFolder()).exists())
+        throw AppError(QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(file_.outputFolder())));
+    int done = 0;
+    for (const WriterInfo& w : writerTable()) {
+        if (!choices.annexes.contains(w.code))
+            continue;
+        std::unique_ptr<Writer> writer = w.make();
+        writer->write(context_);
+        progress_.setOverallValue(++done);
+        progress_.pump();
+    }
+}
+
+} // namespace tcezq

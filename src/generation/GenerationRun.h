@@ -1,0 +1,89 @@
+#pragma once
+// The generation run: validates the choices and the accounting data the court files
+// depend on, fixes the period and the scope, calls the ticked writers in order, runs
+// the ticked court-database imports and ends with one summary message. It shows
+// nothing itself: it asks and tells through Dialogs and reports through Progress,
+// so the window, the command line and the tests drive the same run.
+#include "generation/RunChoices.h"
+#include "generation/RunContext.h"
+
+#include <QString>
+
+namespace tcezq {
+
+class Dialogs;
+class GeneratedFiles;
+class Progress;
+class Session;
+class SubmissionFile;
+
+// The seam for the court-database imports: their preconditions (checked before any
+// file is written) and the import steps (after the writers).
+class ImportSteps {
+public:
+    virtual ~ImportSteps() = default;
+    // False stops the run (the steps have told the person why).
+    virtual bool checkPreconditions(const RunChoices& choices, Dialogs& dialogs) = 0;
+    // False when a step ended the run early (no summary message follows).
+    virtual bool run(const RunChoices& choices, RunContext& context, Dialogs& dialogs) = 0;
+    // Closes the court database, whatever happened.
+    virtual void close() = 0;
+};
+
+// Locks and unlocks the panel's choices while the run works (the window greys its
+// controls; elsewhere nothing to do).
+class PanelLock {
+public:
+    virtual ~PanelLock() = default;
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+};
+
+enum class RunOutcome {
+    Stopped,    // a validation stopped the run before any file was written
+    Success,    // "Arquivos Gerados com Sucesso!"
+    WithErrors, // "Arquivos Gerados com Erro!"
+    Failed,     // a database or file error ended the run (already shown)
+    Ended,      // an import step ended the run early (no summary)
+};
+
+struct RunResult {
+    RunOutcome outcome = RunOutcome::Stopped;
+    QString focus;   // the control to focus after a validation message: "edfundo", "edtLocal"
+    QString error;   // the error text of a failed run
+};
+
+class GenerationRun {
+public:
+    GenerationRun(Session& session, Dialogs& dialogs, Progress& progress, GeneratedFiles& files,
+                  SubmissionFile& file);
+
+    void setImportSteps(ImportSteps* steps) { imports_ = steps; }
+    void setPanelLock(PanelLock* lock) { lock_ = lock; }
+
+    RunResult run(const RunChoices& choices);
+
+    // The values the last run set (they stay after the run, as the window's fields).
+    const RunContext& context() const { return context_; }
+
+private:
+    bool validate(const RunChoices& choices, RunResult& result);
+    void stop(RunResult& result, const QString& text, const QString& focus = QString());
+    void writeFiles(const RunChoices& choices);
+
+    Session& session_;
+    Dialogs& dialogs_;
+    Progress& progress_;
+    GeneratedFiles& files_;
+    SubmissionFile& file_;
+    ImportSteps* imports_ = nullptr;
+    PanelLock* lock_ = nullptr;
+    MemTable courtRevenue_;
+    RunContext context_;
+};
+
+// The entity number of an entity item: its first four characters as a number,
+// without leading zeros ("0007 - X" gives "7", "0000 - CONSOLIDADO" gives "0").
+QString entityNumber(const QString& entityItem);
+
+} // namespace tcezq

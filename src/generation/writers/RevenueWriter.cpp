@@ -1,0 +1,225 @@
+// Writer TXTRECBBAAS.
+#include "generation/writers/RevenueWriter.h"
+
+#include "app/Progress.h"
+#include "generation/FieldRoutines.h"
+#include "generation/Money.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+
+#include <QHash>
+
+namespace tcezq {
+namespace {
+
+const QString kTable = QStringLiteral("CLASSIFICAÇÃO DA RECEITA");
+
+// Deduction revenues are kept either in group 95 (with their own budget lines) or in
+// group 97. The first deduction line, in code order, tells which.
+QString deductionGroup(const QSqlDatabase& db)
+{
+    // "first 1 ... order by codre" rather than "distinct ... order by codre": the
+    // database refuses to order a distinct result by a column it does not return.
+    SqlQuery q(db, QStringLiteral("select first 1 SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+                                  "recorc_deducoes a order by codre"));
+    q.exec();
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString replaceAlias(QString sql)
+{
+    return sql.replace(QLatin1String("B."), QLatin1String("Y."));
+}
+
+struct Sql {
+    QString text;
+    QVariantList values;
+    Sql& add(const QString& t, const QVariantList& v = {})
+    {
+        text += t;
+        values += v;
+        return *this;
+    }
+};
+
+Sql revenueQuery(const RunContext& c, bool form95)
+{
+    const ScopeCondition sc = c.scope();
+    const QString scy = replaceAlias(sc.sql);
+    const QVariantList period{c.period.firstDay, c.period.lastDay};
+    const int m1 = c.period.firstMonth.toInt();
+    const int m2 = c.period.secondMonth.toInt();
+    Sql s;
+    s.add(QStringLiteral("SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, CAST(SUM(A.ORCADA_INICIAL) AS "
+                         "NUMERIC(18,2)) AS PREV_INICIAL, CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
+                         "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS "
+                         "REALIZ_EXERC FROM RECEITA_NIVEL (?,?) A "),
+          period)
+        .add(QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = A.FICHA INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
+                            "WHERE (B.EXTRA = 'N') "))
+        .add(sc.sql, sc.values);
+    if (!form95) {
+        s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '97' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
+                             "SELECT CAST(B.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "
+                             "CAST(SUM(B.TOTOR) AS NUMERIC(18,2)) AS PREV_INICIAL, "
+                             "CAST(SUM(B.TOTOR) AS NUMERIC(18,2)) + "
+                             "(SELECT COALESCE(SUM(Z.VALOR),0) FROM RECALP Z "
+                             " INNER JOIN RECDIS Y ON Y.FICHA= Z.FICHA "
+                             " WHERE Y.COD_TCE = B.COD_TCE AND Y.FONCODIGO = B.FONCODIGO "
+                             " AND EXTRACT(MONTH FROM Z.DTLAN) <= ?) AS ORCADA_ATUAL, "),
+              {m2})
+            .add(QStringLiteral(" CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, "
+                                "(SELECT CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) FROM RECEIT Z "
+                                "INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE Z.DTLAN <= ? "),
+                 {c.period.lastDay})
+            .add(scy, sc.values)
+            .add(QStringLiteral("AND Y.cod_tce = B.COD_TCE) AS REALIZ_EXERC FROM RECEIT A "
+                                "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                "WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
+                 {m1, m2})
+            .add(sc.sql, sc.values)
+            .add(QStringLiteral("AND B.cod_tce IS NOT NULL GROUP BY B.COD_TCE, B.foncodigo "));
+    } else {
+        s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
+                             "SELECT CAST(C.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "
+                             "CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS PREV_INICIAL, "
+                             "CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS ORCADA_ATUAL, "
+                             "CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, "
+                             "(SELECT CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) FROM RECEIT Z "
+                             "INNER JOIN RECDIS Y ON Y.FICHA = Z.fichadeduz "
+                             "LEFT JOIN RECORC_DEDUCOES W ON W.codre = Y.codre WHERE Z.DTLAN <= ? "),
+              {c.period.lastDay})
+            .add(scy, sc.values)
+            .add(QStringLiteral("AND W.cod_tce = C.COD_TCE) AS REALIZ_EXERC FROM RECEIT A "
+                                "INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz "
+                                "LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre "
+                                "WHERE EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
+                 {m1, m2})
+            .add(sc.sql, sc.values)
+            .add(QStringLiteral("GROUP BY C.COD_TCE, B.foncodigo "));
+    }
+    return s;
+}
+
+Sql sourceQuery(const RunContext& c, bool form95)
+{
+    const ScopeCondition sc = c.scope();
+    const QVariantList period{c.period.firstDay, c.period.lastDay};
+    const QVariantList months{c.period.firstMonth.toInt(), c.period.secondMonth.toInt()};
+    const QString description =
+        QStringLiteral("(SELECT Z.foncodigodesc FROM FONCODIGO Z WHERE Z.foncodigo = B.foncodigo) AS FONCODIGODESCR ");
+    Sql s;
+    s.add(QStringLiteral("SELECT distinct B.foncodigo AS FONTERECURSO, ") + description
+              + QStringLiteral("  FROM RECEITA_NIVEL (?,?) A "),
+          period)
+        .add(QStringLiteral("  INNER JOIN RECDIS B ON B.FICHA = A.FICHA   INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
+                            "  WHERE (B.EXTRA = 'N') "))
+        .add(sc.sql, sc.values);
+    if (!form95) {
+        s.add(QStringLiteral("  AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> 97   UNION ALL   SELECT distinct B.foncodigo "
+                             "AS FONTERECURSO,   ")
+              + description
+              + QStringLiteral("  FROM RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                               "  WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
+              months);
+    } else {
+        s.add(QStringLiteral("  AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> 95   UNION ALL   SELECT distinct B.foncodigo "
+                             "AS FONTERECURSO,   ")
+              + description
+              + QStringLiteral("  FROM RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz "
+                               "  LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre "
+                               "WHERE EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
+              months);
+    }
+    s.add(sc.sql, sc.values);
+    return s;
+}
+
+QString padRight(QString text, int width)
+{
+    while (text.size() < width)
+        text += QLatin1Char(' ');
+    return text;
+}
+
+} // namespace
+
+void RevenueWriter::write(RunContext& c)
+{
+    SubmissionFile& f = *c.file;
+    Progress& p = *c.progress;
+    const QString key = QStringLiteral("REC") + c.bim + c.ano.mid(2, 2) + QStringLiteral("S");
+
+    f.resetSeq();
+    p.setFileValue(0);
+    f.CRIAR_ARQ(key);
+
+    const bool form95 = deductionGroup(c.db) == QLatin1String("95");
+
+    // The court revenue table, by code.
+    QHash<QString, QString> movByCode;
+    if (c.courtRevenue) {
+        const int code = c.courtRevenue->column(QStringLiteral("CODRE"));
+        const int mov = c.courtRevenue->column(QStringLiteral("MOV"));
+        for (int r = 0; r < c.courtRevenue->rowCount(); ++r) {
+            const QString k = c.courtRevenue->value(r, code).toString();
+            if (!movByCode.contains(k))
+                movByCode.insert(k, c.courtRevenue->value(r, mov).toString());
+        }
+    }
+
+    const Sql rq = revenueQuery(c, form95);
+    SqlQuery revenue(c.db, rq.text);
+    revenue.exec(rq.values);
+    p.setFileRange(revenue.size() + 2);
+
+    f.writeLine(f.headerLine(QStringLiteral("RECEITA"), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, 10));
+    p.setFileValue(1);
+
+    const Sql sq = sourceQuery(c, form95);
+    SqlQuery sources(c.db, sq.text);
+    sources.exec(sq.values);
+    while (sources.next()) {
+        f.writeLine(QStringLiteral("1") + TamString(sources.value(0).toString(), 3)
+                    + TamString(sources.value(1).toString(), 255) + Vazio(11) + f.seqField());
+        p.pump();
+    }
+
+    int done = 1;
+    while (revenue.next()) {
+        const QString r = revenue.value(0).toString();
+        const QString fonte = revenue.value(1).toString();
+        const Money prevInicial = Money::fromVariant(revenue.value(2));
+        const Money prevAtual = Money::fromVariant(revenue.value(3));
+        const Money realizBim = Money::fromVariant(revenue.value(4));
+        const Money realizExerc = Money::fromVariant(revenue.value(5));
+        const qint64 seq = f.seq();
+
+        if (r.trimmed().isEmpty())
+            f.Log_erro(key, 1, seq, kTable, QStringLiteral("RECEITA TCE"), 1);
+        const auto found = movByCode.constFind(r);
+        if (found != movByCode.constEnd() && found.value() == QLatin1String("0"))
+            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 5);
+        if (found == movByCode.constEnd())
+            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA: ") + r, 7);
+        if (!r.startsWith(QLatin1Char('9')) && realizExerc < realizBim)
+            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 6);
+        if (r.startsWith(QLatin1Char('9')) && realizBim < realizExerc)
+            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 6);
+        if (fonte.trimmed().isEmpty())
+            f.Log_erro(key, 1, seq, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r, 1);
+
+        f.writeLine(QStringLiteral("2 ") + padRight(r, 9) + moneyField(prevInicial, 14) + moneyField(prevAtual, 14)
+                    + moneyField(realizBim, 14) + moneyField(realizExerc, 14) + TamString(fonte, 3) + Vazio(80)
+                    + f.seqField());
+        p.setFileValue(++done);
+        p.pump();
+    }
+
+    f.writeLine(f.trailerLine(149));
+    p.setFileValue(++done);
+    f.FECHA_ARQ();
+}
+
+} // namespace tcezq
