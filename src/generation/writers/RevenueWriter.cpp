@@ -19,9 +19,7 @@ const QString kTable = QStringLiteral("CLASSIFICAÇÃO DA RECEITA");
 // group 97. The first deduction line, in code order, tells which.
 QString deductionGroup(const QSqlDatabase& db)
 {
-    // "first 1 ... order by codre" rather than "distinct ... order by codre": the
-    // database refuses to order a distinct result by a column it does not return.
-    SqlQuery q(db, QStringLiteral("select first 1 SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+    SqlQuery q(db, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
                                   "recorc_deducoes a order by codre"));
     q.exec();
     return q.next() ? q.value(0).toString() : QString();
