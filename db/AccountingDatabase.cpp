@@ -60,6 +60,27 @@ QString uniqueConnectionName(const QString& prefix)
     return prefix + QLatin1Char('-') + QString::number(++counter);
 }
 
+void setForcedWrites(const QString& path, bool on)
+{
+    QByteArray fileName = QFile::encodeName(path);
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    const auto add = [&dpb](char tag, const QByteArray& value) {
+        dpb.append(tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    };
+    add(char(isc_dpb_user_name), QByteArray(kAccountingUser));
+    add(char(isc_dpb_password), QByteArray(kAccountingPassword));
+    add(char(isc_dpb_force_write), QByteArray(1, on ? 1 : 0));
+    ISC_STATUS_ARRAY status = {};
+    isc_db_handle database = 0;
+    if (isc_attach_database(status, 0, fileName.constData(), &database, short(dpb.size()), dpb.constData()))
+        throw AppError(QStringLiteral("Não foi possível abrir o banco de dados %1:\n%2").arg(path, firebirdMessage(status)));
+    ISC_STATUS_ARRAY ignored = {};
+    isc_detach_database(ignored, &database);
+}
+
 void createAccountingDatabase(const QString& path)
 {
     if (QFileInfo::exists(path))
@@ -89,7 +110,11 @@ void createAccountingDatabase(const QString& path)
         isc_detach_database(ignored, &database);
 
     try {
+        // The schema goes in without waiting for the disk after every statement; the
+        // finished file then writes through again.
+        setForcedWrites(path, false);
         runSqlScriptOnFile(path, accountingSchemaScript());
+        setForcedWrites(path, true);
     } catch (const AppError& error) {
         QFile::remove(path);
         throw AppError(QStringLiteral("Não foi possível criar o banco de dados %1:\n%2").arg(path, error.message()));

@@ -26,6 +26,10 @@ QString accountingSchemaScript();
 // schema fails (a half-built file is removed).
 void createAccountingDatabase(const QString& path);
 
+// Switches the database's forced (synchronous) writes on or off. Off makes a bulk
+// load much faster; a database in use should have them on.
+void setForcedWrites(const QString& path, bool on);
+
 // Opens the local database file at path on a new connection with that name (QIBASE,
 // the accounting user and role). Throws AppError naming the file when it is missing,
 // is not a database or cannot be opened; no connection is left behind then.

@@ -1,0 +1,34 @@
+#pragma once
+// "Lista de Arquivos Gerados": the list of generated files (lstArqs) with the legend of
+// its state pictures, the two progress bars, current file (p1) and whole run (p2), and
+// the buttons "&Gerar Arquivos" (gerar) and "Fecha&r" (fechar).
+#include <QGroupBox>
+
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace tcezq {
+
+class GeneratedFilesBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GeneratedFilesBox(QWidget* parent = nullptr);
+
+    QTreeWidget* list() const { return list_; }
+    QProgressBar* fileBar() const { return p1_; }
+    QProgressBar* overallBar() const { return p2_; }
+    QPushButton* gerarButton() const { return gerar_; }
+    QPushButton* fecharButton() const { return fechar_; }
+
+private:
+    QWidget* newLegend();
+
+    QTreeWidget* list_ = nullptr;
+    QProgressBar* p1_ = nullptr;
+    QProgressBar* p2_ = nullptr;
+    QPushButton* gerar_ = nullptr;
+    QPushButton* fechar_ = nullptr;
+};
+
+} // namespace tcezq

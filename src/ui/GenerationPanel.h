@@ -1,0 +1,90 @@
+#pragma once
+// The generation panel (PnGerar, "  Gerador de Arquivos"): the choices of a generation
+// run, the list of generated files with the buttons "&Gerar Arquivos" and "Fecha&r".
+// The choices that need no database are handled here; the run itself, the fund
+// lookup and the error-log viewer belong to the main window, which the panel tells
+// through its signals.
+#include <QFrame>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace tcezq {
+
+class AnnexChoiceBox;
+class Dialogs;
+class GeneratedFilesBox;
+
+class GenerationPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit GenerationPanel(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Fills the entity box (cbent) and selects its first item.
+    void setEntities(const QStringList& items);
+    void setAnnualTabVisible(bool visible);
+    bool annualTabVisible() const;
+
+    QComboBox* entityBox() const { return cbent_; }
+    QComboBox* bimesterBox() const { return bim_ref_; }
+    QLineEdit* fundBox() const { return edfundo_; }
+    QLabel* fundName() const { return lblfundo_; }
+    QLineEdit* folderBox() const;
+    QTreeWidget* fileList() const;
+    QProgressBar* fileBar() const;
+    QProgressBar* overallBar() const;
+    QPushButton* gerarButton() const { return gerar_; }
+    QPushButton* fecharButton() const { return fechar_; }
+
+signals:
+    void gerarClicked();
+    void fecharClicked();
+    void fundBoxLeft();            // edfundo lost the focus
+    void fileListDoubleClicked();  // lstArqs
+
+public slots:
+    void bim_refChange();
+    void RbEntClick();
+    void rbfundoClick();
+    void CkBimTodosClick();
+    void CkAnualTodosClick();
+    void CkAutTodosClick();
+    void pespClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* newTitleBar();
+    QGroupBox* newFilterBox();
+    QGroupBox* newEntityBox();
+    QGroupBox* newFundBox();
+    QGroupBox* newBimesterBox();
+    QGroupBox* newFileKindBox();
+    QGroupBox* newImportBox();
+
+    Dialogs& dialogs_;
+    QRadioButton* RbEnt_ = nullptr;
+    QRadioButton* rbfundo_ = nullptr;
+    QGroupBox* GbEnt_ = nullptr;
+    QGroupBox* GbVin_ = nullptr;
+    QComboBox* cbent_ = nullptr;
+    QLineEdit* edfundo_ = nullptr;
+    QLabel* lblfundo_ = nullptr;
+    QComboBox* bim_ref_ = nullptr;
+    AnnexChoiceBox* annexes_ = nullptr;
+    QCheckBox* CkAutTodos_ = nullptr;
+    GeneratedFilesBox* files_ = nullptr;
+    QPushButton* gerar_ = nullptr;
+    QPushButton* fechar_ = nullptr;
+};
+
+} // namespace tcezq

@@ -1,0 +1,93 @@
+#pragma once
+// The program's main window TFrmPrincipaltcezq: the banner with the exit button, the
+// navigation bar on the left, the generation panel (hidden until "Gerador  Arq.    " is
+// pressed) and the status bar. On first show it runs the start-up checks and fills
+// the entity list.
+#include <QMainWindow>
+
+namespace tcezq {
+
+class Dialogs;
+class GenerationPanel;
+class MainStatusBar;
+class NavigationBar;
+class Session;
+enum class NavCommand;
+
+// The registry and import windows the navigation bar opens.
+enum class MaintenanceWindow {
+    Entidade,        // TFrmEntidade
+    Fundos,          // TFrmFundos
+    ClassRec,        // TFrmClassRec
+    Deducao,         // TFrmDeducao
+    CadObra,         // TFrmCadObra
+    ContratoObra,    // TFrmContratoObra
+    AcompObra,       // TFrmAcompObra
+    AditObra,        // TFrmAditObra
+    ImpKelu,         // TFrmImpKelu
+    UnidadeOrcam,    // TFrmUnidadeOrcam
+};
+
+class TFrmPrincipaltcezq : public QMainWindow {
+    Q_OBJECT
+public:
+    TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TFrmPrincipaltcezq() override;
+
+    Session& session() const { return session_; }
+    Dialogs& dialogs() const { return dialogs_; }
+    GenerationPanel* panel() const { return PnGerar_; }
+    NavigationBar* navigation() const { return nav_; }
+    // The start-up checks have run and the current year's database is open.
+    bool hasData() const { return hasData_; }
+    // The start-up checks of the first show have finished (with or without data).
+    bool startupDone() const { return startupDone_; }
+
+signals:
+    // A registry window was asked for (the windows open from the handlers below).
+    void maintenanceRequested(tcezq::MaintenanceWindow which);
+    void startupFinished();
+
+public slots:
+    void SmGeraTXTClick();
+    void SpeedButton1Click();
+    void fecharClick();
+
+protected slots:
+    // Registry and import windows.
+    virtual void btnentClick();
+    virtual void SpeedButton2Click();
+    virtual void btnrecClick();
+    virtual void BtnDeducaoClick();
+    virtual void N01CadastrodaObra1Click();
+    virtual void N02ContratodeObras1Click();
+    virtual void N03AcompanhamentodasObras1Click();
+    virtual void N04AditivosdaObra1Click();
+    virtual void BtnImportaClick();
+    virtual void SbUnidClick();
+    // Generation run, fund lookup and error-log viewer.
+    virtual void gerarClick();
+    virtual void edfundoExit();
+    virtual void lstArqsDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* newBanner();
+    QWidget* newIdleArea();
+    void runNavCommand(NavCommand which);
+    void FormCreate();
+    void FormShow();
+
+    Session& session_;
+    Dialogs& dialogs_;
+    NavigationBar* nav_ = nullptr;
+    GenerationPanel* PnGerar_ = nullptr;
+    MainStatusBar* status_ = nullptr;
+    bool shown_ = false;
+    bool hasData_ = false;
+    bool startupDone_ = false;
+};
+
+} // namespace tcezq

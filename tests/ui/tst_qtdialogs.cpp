@@ -1,0 +1,189 @@
+// The desktop implementations of Dialogs and Progress, and the "Package Information"
+// window.
+#include "ui/PackageInfoDialog.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtProgress.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tcezq;
+
+namespace {
+
+// Runs check on the modal box once it is up (the box is still open when check runs).
+void whenModalShows(std::function<void(QWidget*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = nullptr;
+        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 3000))
+            qWarning("no modal window appeared");
+        check(modal);
+    });
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void displayText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Fundo não Cadastrado!" << "Fundo não Cadastrado!";
+        QTest::newRow("CR") << "Arquivo X não Encontrado!!!\rO Sistema será Finalizado!!!"
+                            << "Arquivo X não Encontrado!!!\nO Sistema será Finalizado!!!";
+        QTest::newRow("CR CR") << "Atenção!!! \r\rFavor" << "Atenção!!! \n\nFavor";
+        QTest::newRow("CR LF") << "a\r\nb" << "a\nb";
+        QTest::newRow("LF") << "a\nb" << "a\nb";
+    }
+    void displayText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(QtDialogs::displayText(text), shown);
+    }
+
+    void messageBox_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("boxIcon");
+        QTest::newRow("warning") << int(MsgIcon::Warning) << int(QMessageBox::Warning);
+        QTest::newRow("error") << int(MsgIcon::Error) << int(QMessageBox::Critical);
+        QTest::newRow("information") << int(MsgIcon::Information) << int(QMessageBox::Information);
+        QTest::newRow("none") << int(MsgIcon::None) << int(QMessageBox::NoIcon);
+    }
+    void messageBox()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, boxIcon);
+        QtDialogs dialogs;
+        QString title, text;
+        int seenIcon = -1;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            seenIcon = box->icon();
+            box->accept();
+        });
+        dialogs.message(MsgIcon(icon), "Atenção", "Informe o Fundo!\rFocando o campo");
+        QCOMPARE(title, QString("Atenção"));
+        QCOMPARE(text, QString("Informe o Fundo!\nFocando o campo"));
+        QCOMPARE(seenIcon, boxIcon);
+    }
+
+    void questionDefaultButton_data()
+    {
+        QTest::addColumn<bool>("defaultYes");
+        QTest::newRow("No is the default") << false;
+        QTest::newRow("Yes is the default") << true;
+    }
+    void questionDefaultButton()
+    {
+        QFETCH(bool, defaultYes);
+        QtDialogs dialogs;
+        QString text;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            text = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            // Enter presses the default button.
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const bool answer = dialogs.askYesNo("Atenção", "Deseja Finalizar o Módulo TCE/ZQ?", defaultYes);
+        QCOMPARE(text, QString("Deseja Finalizar o Módulo TCE/ZQ?"));
+        QCOMPARE(answer, defaultYes);
+    }
+
+    void folderChoiceTitleAndCancel()
+    {
+        QtDialogs dialogs;
+        QString title;
+        whenModalShows([&](QWidget* modal) {
+            if (auto* d = qobject_cast<QFileDialog*>(modal)) {
+                title = d->windowTitle();
+                QCOMPARE(d->fileMode(), QFileDialog::Directory);
+                d->reject();
+            } else if (modal) {
+                title = modal->windowTitle();
+                modal->close();
+            }
+        });
+        QCOMPARE(dialogs.chooseFolder("Selecione a Pasta onde os Arquivos Serão Gerados"), QString());
+        QCOMPARE(title, QString("Selecione a Pasta onde os Arquivos Serão Gerados"));
+    }
+
+    void progressBars()
+    {
+        QProgressBar p1, p2;
+        QtProgress progress(&p1, &p2);
+        progress.setOverallRange(3);
+        progress.setOverallValue(2);
+        progress.setFileRange(120);
+        progress.setFileValue(60);
+        QCOMPARE(p2.maximum(), 3);
+        QCOMPARE(p2.value(), 2);
+        QCOMPARE(p1.maximum(), 120);
+        QCOMPARE(p1.value(), 60);
+        progress.setFileRange(0); // nothing to do: an empty bar, not a busy indicator
+        QVERIFY(p1.maximum() > p1.minimum());
+        QCOMPARE(p1.value(), 0);
+        progress.pump();
+    }
+
+    void designArgument_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("design") << QStringList{"tcezq", "design"} << true;
+        QTest::newRow("design then more") << QStringList{"tcezq", "design", "x"} << true;
+        QTest::newRow("no argument") << QStringList{"tcezq"} << false;
+        QTest::newRow("other case") << QStringList{"tcezq", "Design"} << false;
+        QTest::newRow("with blank") << QStringList{"tcezq", "design "} << false;
+        QTest::newRow("third argument") << QStringList{"tcezq", "x", "design"} << false;
+    }
+    void designArgument()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shown);
+        QCOMPARE(PackageInfoDialog::requested(arguments), shown);
+    }
+
+    void packageWindowCentredClosesOnEsc()
+    {
+        PackageInfoDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Package Information"));
+        auto* tree = dialog.findChild<QTreeView*>();
+        QVERIFY(tree);
+        QVERIFY(!tree->model() || tree->model()->rowCount() == 0);
+        bool wasVisible = false;
+        QPoint centre, screenCentre;
+        whenModalShows([&](QWidget* modal) {
+            wasVisible = modal == &dialog && dialog.isVisible();
+            centre = dialog.frameGeometry().center();
+            screenCentre = dialog.screen()->availableGeometry().center();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        dialog.exec();
+        QVERIFY(wasVisible);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY((centre - screenCentre).manhattanLength() <= 2);
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
