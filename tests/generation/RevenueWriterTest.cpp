@@ -86,6 +86,7 @@ const QString kDeduction95 = QStringLiteral(
     "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, FONCODIGO, TOTOR) VALUES (9, '9517.21.01.02', 1, 'N', '001', 0);"
     "INSERT INTO RECORC_DEDUCOES (CODRE, CODRE_REF, VALOR, COD_TCE) VALUES ('9517.21.01.02', '95172101', -3000, '97210102');"
     "INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (20, 1, '20.01.2014', -150.25, 9);"
+    "INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (22, 2, '21.02.2014', -50.00, 9);"
     "INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (21, 1, '20.04.2014', -10.00, 9);");
 
 const QString kEntity1 = QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VALE QUIETO");
@@ -166,16 +167,40 @@ TEST(RevenueWriter, Form95ConsolidatedScopeAndAMissingSource)
                                                         "00000000000700", "00000000000700", QString(), missingSource));
     EXPECT_TRUE(out.log.contains(log(missingSource, 1, QStringLiteral("FONTE DE RECURSO DA RECEITA: 11120200"),
                                      QStringLiteral("RECEITA"))));
-    // The group-95 deduction: forecast from the deduction table, the bimester's
-    // posting only, court code of the deduction.
+    // The group-95 deduction: forecast from the deduction table (once, however many
+    // postings the bimester has), the bimester's postings only, court code of the
+    // deduction.
     bool deduction = false;
     for (int i = 0; i < out.lines.size(); ++i) {
         if (out.lines[i].startsWith(QStringLiteral("2 97210102"))) {
             deduction = true;
             EXPECT_EQ(out.lines[i], revenueLine(QStringLiteral("97210102"), "-0000000300000", "-0000000300000",
-                                                "-0000000015025", "-0000000015025", QStringLiteral("001"), i + 1));
+                                                "-0000000020025", "-0000000020025", QStringLiteral("001"), i + 1));
         }
     }
     EXPECT_TRUE(deduction);
     EXPECT_EQ(out.lines.last(), trailer(out.lines.size()));
+}
+
+TEST(RevenueWriter, Form95EntityAndFundScopesBindTheirConditions)
+{
+    WriterTestRun t(kWriterTestBodies + kRevenue + kDeduction95
+                    + QStringLiteral("UPDATE RECDIS SET FUNDO = 10 WHERE FICHA IN (1, 9);"));
+    const WriterOutput entity = t.run(QStringLiteral("REC"), QStringLiteral("REC0114S"), entityScope(kEntity1));
+    EXPECT_TRUE(entity.lines.contains(revenueLine(QStringLiteral("97210102"), "-0000000300000", "-0000000300000",
+                                                  "-0000000020025", "-0000000020025", QStringLiteral("001"),
+                                                  entity.lines.size() - 1)))
+        << entity.lines.join(QLatin1Char('\n')).toStdString();
+
+    // The fund holds the IPTU line and the deduction line; the deduction postings
+    // count by the deduction line's fund.
+    const WriterOutput fund = t.run(QStringLiteral("REC"), QStringLiteral("REC0114S"), fundScope(QStringLiteral("10")));
+    EXPECT_EQ(fund.lines.first(), header(QStringLiteral("0303"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE")));
+    EXPECT_TRUE(fund.lines.contains(revenueLine(QStringLiteral("11120200"), "00000010000000", "00000010500000",
+                                                "00000000123450", "00000000123450", QStringLiteral("001"), 4)))
+        << fund.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fund.lines.contains(revenueLine(QStringLiteral("97210102"), "-0000000300000", "-0000000300000",
+                                                "-0000000020025", "-0000000020025", QStringLiteral("001"),
+                                                fund.lines.size() - 1)))
+        << fund.lines.join(QLatin1Char('\n')).toStdString();
 }

@@ -79,11 +79,20 @@ Sql revenueQuery(const RunContext& c, bool form95)
             .add(sc.sql, sc.values)
             .add(QStringLiteral("AND B.cod_tce IS NOT NULL GROUP BY B.COD_TCE, B.foncodigo "));
     } else {
+        // The deduction's budget is counted once per deduction revenue, not once per
+        // posting of the bimester as a plain SUM over the joined postings would.
+        const QString budget = QStringLiteral(
+            "(SELECT CAST(SUM(W.VALOR) AS NUMERIC(18,2)) FROM RECORC_DEDUCOES W WHERE W.COD_TCE = C.COD_TCE "
+            "AND W.CODRE IN (SELECT Y.CODRE FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.fichadeduz "
+            "WHERE EXTRACT(MONTH FROM Z.DTLAN) IN (?,?) AND Y.FONCODIGO IS NOT DISTINCT FROM B.FONCODIGO ");
+        const QVariantList budgetValues = QVariantList{m1, m2} + sc.values;
         s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
-                             "SELECT CAST(C.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "
-                             "CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS PREV_INICIAL, "
-                             "CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS ORCADA_ATUAL, "
-                             "CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, "
+                             "SELECT CAST(C.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "))
+            .add(budget, budgetValues)
+            .add(scy + QStringLiteral(")) AS PREV_INICIAL, "))
+            .add(budget, budgetValues)
+            .add(scy + QStringLiteral(")) AS ORCADA_ATUAL, "))
+            .add(QStringLiteral("CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, "
                              "(SELECT CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) FROM RECEIT Z "
                              "INNER JOIN RECDIS Y ON Y.FICHA = Z.fichadeduz "
                              "LEFT JOIN RECORC_DEDUCOES W ON W.codre = Y.codre WHERE Z.DTLAN <= ? "),
