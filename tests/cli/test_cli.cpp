@@ -1,0 +1,116 @@
+// tcezq-cli as a person or a script runs it: exit status, what it prints.
+#include "FixtureInstallation.h"
+#include "../generation/WriterTestRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tcezq::test;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result cli(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral(TCEZQ_CLI_PATH), args);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000))
+        p.kill();
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString kRevenue = QStringLiteral(
+    "INSERT INTO FONCODIGO VALUES ('001', 'RECURSOS ORDINÁRIOS');"
+    "INSERT INTO RECTAB (CODRE, NOMRE, COD_TCE) VALUES ('1112.02.00', 'IPTU', '11120200');"
+    "INSERT INTO RECTAB (CODRE, NOMRE, COD_TCE) VALUES ('1100.00.00', 'RECEITA TRIBUTÁRIA', '11000000');"
+    "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, FONCODIGO, TOTOR) VALUES (1, '1112.02.00', 1, 'N', '001', 100);"
+    "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, FONCODIGO, TOTOR) VALUES (2, '1100.00.00', 1, 'N', '001', 5);"
+    "INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC) VALUES (1, 1, '15.01.2014', 10.50);");
+
+} // namespace
+
+TEST(Cli, VerificarPrintsTheInstallation)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies);
+    fx.writeCourtRevenueDocuments();
+    const Result r = cli({QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Exercício: 2014")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("QUBA2014.FDB")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("QUBA2013.FDB (aberta)")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  0000 - CONSOLIDADO\n  0001 - PREFEITURA MUNICIPAL DE VALE QUIETO\n"
+                                              "  0002 - CÂMARA MUNICIPAL DE VALE QUIETO\n")))
+        << r.out.toStdString();
+}
+
+TEST(Cli, VerificarNamesTheMissingConfiguration)
+{
+    QTemporaryDir empty;
+    const Result r = cli({QStringLiteral("verificar"), QStringLiteral("--programa"), empty.path()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Arquivo de configuração não encontrado: ") + empty.path()))
+        << r.out.toStdString();
+}
+
+TEST(Cli, GerarWritesTheFilesAndListsThem)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies + kRevenue);
+    fx.writeCourtRevenueDocuments();
+    QTemporaryDir out;
+    const Result r = cli({QStringLiteral("gerar"), QStringLiteral("--programa"), fx.programFolder(),
+                          QStringLiteral("--bimestre"), QStringLiteral("1"), QStringLiteral("--entidade"),
+                          QStringLiteral("1"), QStringLiteral("--saida"), out.path(), QStringLiteral("--anexos"),
+                          QStringLiteral("REC")});
+    // The heading code 11000000 is logged: the run ends "with errors".
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Arquivos Gerados com Erro!")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("REC0114S.TXT")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("com erros")));
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("REC0114S.TXT"))));
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("log_erro_REC0114S.dat"))));
+}
+
+TEST(Cli, GerarRefusesBadChoices)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies);
+    fx.writeCourtRevenueDocuments();
+    QTemporaryDir out;
+    const QStringList base{QStringLiteral("gerar"), QStringLiteral("--programa"), fx.programFolder(),
+                           QStringLiteral("--saida"), out.path()};
+    struct Case {
+        const char* name;
+        QStringList extra;
+        QString text; // on stderr or stdout
+    };
+    const Case cases[] = {
+        {"bimester out of range", {QStringLiteral("--bimestre"), QStringLiteral("7")},
+         QStringLiteral("--bimestre deve ser de 1 a 6")},
+        {"unknown annex", {QStringLiteral("--anexos"), QStringLiteral("XYZ")}, QStringLiteral("anexo desconhecido: XYZ")},
+        {"unknown entity", {QStringLiteral("--entidade"), QStringLiteral("9"), QStringLiteral("--anexos"),
+                            QStringLiteral("REC")},
+         QStringLiteral("entidade 9 não cadastrada")},
+        {"fund not registered", {QStringLiteral("--fundo"), QStringLiteral("77"), QStringLiteral("--anexos"),
+                                 QStringLiteral("REC")},
+         QStringLiteral("Fundo não Cadastrado!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = cli(base + c.extra);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE((r.out + r.err).contains(c.text)) << r.out.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(QDir(out.path()).isEmpty());
+    }
+}
