@@ -1,0 +1,326 @@
+// Writer TXTDESBBAAS.
+#include "generation/writers/ExpenseWriter.h"
+
+#include "app/Progress.h"
+#include "generation/FieldRoutines.h"
+#include "generation/Money.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+
+#include <QList>
+
+namespace tcezq {
+namespace {
+
+const QString kFicha = QStringLiteral("EMPENHO/FICHA");
+
+struct Sql {
+    QString text;
+    QVariantList values;
+    Sql& add(const QString& t, const QVariantList& v = {})
+    {
+        text += t;
+        values += v;
+        return *this;
+    }
+};
+
+// A column as the text the queries compare with: an empty column and a NULL one are
+// both the empty text (never bound as NULL).
+QString textOf(const QVariant& value)
+{
+    const QString s = value.toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+// One budget classification of the list.
+struct Classification {
+    QString catec;     // "c.g.mm.ee", "0.0.00.00" for a budget line without nature
+    QString fonte;
+    QString codlo;
+    QString funcao;
+    QString subfuncao;
+    QString programa;
+    QString projativ;
+};
+
+// The classifications of the year's budget lines, then those of the carried-over
+// commitments (balance account group 3211, budget lines of the EXTRA kind) with the
+// classification they had when issued.
+Sql classificationQuery(const ScopeCondition& sc)
+{
+    Sql s;
+    s.add(QStringLiteral("SELECT  CAST(SUBSTRING(COALESCE(B.CATEC,'0.0.00.00') FROM 1 FOR 9) AS VARCHAR(9)) AS CATEC, "
+                         "B.foncodigo AS FONTERECURSO, B.codlo, B.funcao, B.subfuncao, B.programa, B.projativ "
+                         "FROM DESDIS B WHERE B.EXTRA = 'N' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("UNION "
+                            "SELECT "
+                            "CAST(COALESCE(SUBSTRING(A.CATEC_ANT FROM 1 FOR 9),'0.0.00.00') AS VARCHAR(9)) AS CATEC, "
+                            "coalesce(a.FRC,B.foncodigo) AS FONTERECURSO, "
+                            "A.codlo_ant AS CODLO, "
+                            "CAST(SUBSTRING(A.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)) AS FUNCAO, "
+                            "CAST(SUBSTRING(A.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)) AS subfuncao, "
+                            "CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)) AS PROGRAMA, "
+                            "CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)) AS PROJATIV "
+                            "FROM DESPES A "
+                            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                            "WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                            "AND B.EXTRA = 'S' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("ORDER BY 1"));
+    return s;
+}
+
+// The programs of the year's budget lines and of the carried-over commitments. A
+// carried-over commitment's expense line shows the program it had when issued
+// (characters 8-11 of its previous-year functional code), so that is the program
+// listed for it, as the action list does with its action.
+Sql programQuery(const ScopeCondition& sc)
+{
+    Sql s;
+    s.add(QStringLiteral("SELECT distinct     B.programa, tabprograma.nome FROM DESDIS B "
+                         "    inner join tabprograma on tabprograma.programa = B.programa "
+                         "    WHERE B.EXTRA = 'N' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("UNION "
+                            "SELECT distinct "
+                            "    COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), B.PROGRAMA), "
+                            "    tabprograma.nome FROM DESPES A "
+                            "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                            "    inner join tabprograma on tabprograma.programa = "
+                            "COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), B.PROGRAMA) "
+                            "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                            "    AND B.EXTRA = 'S' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("    ORDER BY 1; "));
+    return s;
+}
+
+Sql actionQuery(const ScopeCondition& sc)
+{
+    Sql s;
+    s.add(QStringLiteral("SELECT distinct     B.Projativ, c.nome, B.PROGRAMA FROM DESDIS B "
+                         "    inner join TabProjAtiv c on c.projativ = B.projativ "
+                         "    WHERE B.EXTRA = 'N' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral(
+            "UNION "
+            "SELECT distinct "
+            "    COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), B.PROJATIV), "
+            "    c.nome, CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)) AS PROGRAMA "
+            " FROM DESPES A "
+            "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+            "    inner join TabProjativ c on c.Projativ = COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS "
+            "VARCHAR(4)), B.PROJATIV) "
+            "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+            "    AND B.EXTRA = 'S' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("    ORDER BY 1; "));
+    return s;
+}
+
+Sql unitQuery(const ScopeCondition& sc)
+{
+    Sql s;
+    s.add(QStringLiteral("SELECT distinct B.poder||B.orgao||B.unidade as Unidade, c.nome FROM DESDIS B "
+                         "inner join tabunidade c on c.poder = b.poder and c.orgao = b.orgao and c.unidade = B.unidade "
+                         "WHERE B.EXTRA = 'N' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral(" "
+                            "UNION "
+                            " "
+                            "SELECT distinct a.codlo_ant as Unidade, c.nome "
+                            "FROM DESPES A "
+                            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                            "inner join tabunidade c on c.poder||c.orgao||c.unidade = a.codlo_ant "
+                            "WHERE "
+                            "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                            "AND B.EXTRA = 'S' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("ORDER BY 1 "));
+    return s;
+}
+
+// The year's amounts of one classification (seven values follow the period and the
+// scope). A budget line without nature is listed as "0.0.00.00", so its nature is
+// matched the same way here; otherwise its amounts would fall out of the file.
+Sql amountQuery(const RunContext& c, const ScopeCondition& sc)
+{
+    Sql s;
+    s.add(QStringLiteral("SELECT CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, "
+                         "CAST(SUM(A.DOTAC) + SUM(A.ALTDO)  AS numeric(18,2)) AS DOT_ATUAL, "
+                         "CAST(SUM(A.EMPMES) AS numeric(18,2)) AS EMP_BIM, "
+                         "CAST(SUM(A.EMPATUAL) AS numeric(18,2)) AS EMP_EXERC, "
+                         "CAST(SUM(A.LIQMES) AS numeric(18,2)) AS LIQ_BIM, "
+                         "CAST(SUM(A.LIQATUAL) AS numeric(18,2)) AS LIQ_EXERC "
+                         "FROM DESPESA_NIVEL(?,? ) A "),
+          {c.period.firstDay, c.period.lastDay})
+        .add(QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                            "AND B.EXTRA = 'N' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("AND SUBSTRING(COALESCE(A.CATEC,'0.0.00.00') FROM 1 FOR 9) = ? "
+                            "AND B.foncodigo = ? "
+                            "AND B.CODLO = ? "
+                            "AND B.FUNCAO = ? "
+                            "AND B.SUBFUNCAO = ? "
+                            "AND B.PROGRAMA = ? "
+                            "AND B.PROJATIV = ? "));
+    return s;
+}
+
+// The unprocessed carried-over commitments of one classification: the commitments
+// of that previous-year classification without a liquidation dated before the
+// exercise year. Values: nature, scope (G), nature, scope (H), six values.
+QString carriedQuery(const RunContext& c)
+{
+    return QStringLiteral("SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z "
+                          "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
+                          "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP "
+                          "                      INNER JOIN DESDIS G ON G.FICHA = DES.FICHA "
+                          "                      WHERE SUBSTRING(DES.CATEC_ANT FROM 1 FOR 9) = ? ")
+           + c.scope(QStringLiteral("G")).sql
+           + QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
+                            "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
+                            "CADCLI)) "
+                            "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
+                            "AND SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) =? ")
+           + c.scope(QStringLiteral("H")).sql
+           + QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? "
+                            "AND COALESCE(Z.codlo_ant, H.CODLO) = ? "
+                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO) = ? "
+                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO) = ? "
+                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA) = ? "
+                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV) = ? ");
+}
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+void ExpenseWriter::write(RunContext& c)
+{
+    SubmissionFile& f = *c.file;
+    Progress& p = *c.progress;
+    const QString key = QStringLiteral("DES") + c.bim + c.ano.mid(2, 2) + QStringLiteral("S");
+    const ScopeCondition sc = c.scope();
+
+    f.resetSeq();
+    p.setFileValue(0);
+    f.CRIAR_ARQ(key);
+
+    // The classifications, read whole: the amount queries run while they are walked.
+    QList<Classification> list;
+    {
+        const Sql q = classificationQuery(sc);
+        SqlQuery rows(c.db, q.text);
+        rows.exec(q.values);
+        while (rows.next())
+            list.append({textOf(rows.value(0)), textOf(rows.value(1)), textOf(rows.value(2)),
+                         textOf(rows.value(3)), textOf(rows.value(4)), textOf(rows.value(5)),
+                         textOf(rows.value(6))});
+    }
+    p.setFileRange(int(list.size()) + 2);
+
+    f.writeLine(f.headerLine(QStringLiteral("DESPESA"), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, 10));
+    int done = 1;
+    p.setFileValue(done);
+    p.pump();
+
+    {
+        const Sql q = programQuery(sc);
+        SqlQuery rows(c.db, q.text);
+        rows.exec(q.values);
+        while (rows.next()) {
+            f.writeLine(QStringLiteral("1") + TamString(rows.text(QStringLiteral("PROGRAMA")), 10)
+                        + TamString(rows.text(QStringLiteral("NOME")), 255) + Vazio(5) + f.seqField());
+            p.pump();
+        }
+    }
+    {
+        const Sql q = actionQuery(sc);
+        SqlQuery rows(c.db, q.text);
+        rows.exec(q.values);
+        while (rows.next()) {
+            f.writeLine(QStringLiteral("2") + TamString(rows.text(QStringLiteral("PROGRAMA")), 10)
+                        + TamString(rows.text(QStringLiteral("PROJATIV")), 10)
+                        + TamString(rows.text(QStringLiteral("NOME")), 255) + Vazio(5) + f.seqField());
+            p.pump();
+        }
+    }
+    {
+        const Sql q = unitQuery(sc);
+        SqlQuery rows(c.db, q.text);
+        rows.exec(q.values);
+        while (rows.next()) {
+            f.writeLine(QStringLiteral("3") + TamString(rows.text(QStringLiteral("UNIDADE")), 10)
+                        + TamString(rows.text(QStringLiteral("NOME")), 255) + Vazio(5) + f.seqField());
+            p.pump();
+        }
+    }
+
+    // Both statements are prepared once and executed again for every classification.
+    const Sql aq = amountQuery(c, sc);
+    SqlQuery amounts(c.db, aq.text);
+    SqlQuery carried(c.db, carriedQuery(c));
+    const ScopeCondition scg = c.scope(QStringLiteral("G"));
+    const ScopeCondition sch = c.scope(QStringLiteral("H"));
+
+    for (const Classification& k : list) {
+        const qint64 seq = f.seq();
+
+        amounts.exec(aq.values
+                     + QVariantList{k.catec, k.fonte, k.codlo, k.funcao, k.subfuncao, k.programa, k.projativ});
+        Money dotInicial, dotAtual, empBim, empExerc, liqBim, liqExerc;
+        if (amounts.next()) {
+            dotInicial = Money::fromVariant(amounts.value(0));
+            dotAtual = Money::fromVariant(amounts.value(1));
+            empBim = Money::fromVariant(amounts.value(2));
+            empExerc = Money::fromVariant(amounts.value(3));
+            liqBim = Money::fromVariant(amounts.value(4));
+            liqExerc = Money::fromVariant(amounts.value(5));
+        }
+
+        QString nature = k.catec;
+        nature.remove(QLatin1Char('.'));
+        if (blank(nature))
+            f.Log_erro(key, 1, seq, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"), 1);
+
+        QVariantList cv{k.catec};
+        cv += scg.values;
+        cv += k.catec;
+        cv += sch.values;
+        cv += QVariantList{k.fonte, k.codlo, k.funcao, k.subfuncao, k.programa, k.projativ};
+        carried.exec(cv);
+        const Money rpnproc = carried.next() ? Money::fromVariant(carried.value(0)) : Money();
+
+        if (blank(k.fonte))
+            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"), 1);
+        if (blank(k.programa))
+            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"), 1);
+        if (blank(k.projativ))
+            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"), 1);
+        if (blank(k.funcao))
+            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"), 1);
+        if (blank(k.subfuncao))
+            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"), 1);
+
+        f.writeLine(QStringLiteral("4 ") + nature + QStringLiteral(" ") + TamString(k.fonte, 3) + TamString(k.codlo, 10)
+                    + TamString(k.funcao + k.subfuncao, 5) + TamString(k.programa, 10) + TamString(k.projativ, 10)
+                    + moneyField(dotInicial, 14) + moneyField(dotAtual, 14) + moneyField(empBim, 14)
+                    + moneyField(empExerc, 14) + moneyField(liqBim, 14) + moneyField(liqExerc, 14)
+                    + moneyField(rpnproc, 14) + Vazio(45) + f.seqField());
+        p.setFileValue(++done);
+        p.pump();
+    }
+
+    f.writeLine(f.trailerLine(149));
+    p.setFileValue(++done);
+    f.FECHA_ARQ();
+}
+
+} // namespace tcezq
