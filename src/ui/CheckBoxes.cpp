@@ -5,6 +5,12 @@
 
 namespace tcezq {
 
+namespace {
+
+constexpr char kUnavailable[] = "tcezqUnavailable";
+
+} // namespace
+
 QList<QCheckBox*> addCheckBoxes(QWidget* parent, QGridLayout* grid, int firstRow, int columns,
                                 const QList<NamedCaption>& entries)
 {
@@ -35,9 +41,22 @@ void setCheckedByPrefix(QWidget* root, const QString& prefix, bool checked)
 {
     const auto boxes = root->findChildren<QCheckBox*>();
     for (QCheckBox* box : boxes) {
-        if (box->objectName().startsWith(prefix, Qt::CaseInsensitive))
+        if (box->objectName().startsWith(prefix, Qt::CaseInsensitive) && !isUnavailable(box))
             box->setChecked(checked);
     }
+}
+
+void setUnavailable(QCheckBox* box, const QString& hint)
+{
+    box->setChecked(false);
+    box->setEnabled(false);
+    box->setToolTip(hint);
+    box->setProperty(kUnavailable, true);
+}
+
+bool isUnavailable(const QCheckBox* box)
+{
+    return box->property(kUnavailable).toBool();
 }
 
 } // namespace tcezq

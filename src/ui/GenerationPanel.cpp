@@ -1,6 +1,7 @@
 #include "ui/GenerationPanel.h"
 
 #include "app/Dialogs.h"
+#include "generation/Writer.h"
 #include "ui/AnnexChoiceBox.h"
 #include "ui/CheckBoxes.h"
 #include "ui/FocusKeys.h"
@@ -99,6 +100,18 @@ GenerationPanel::GenerationPanel(Dialogs& dialogs, QWidget* parent) : QFrame(par
     connect(files_->list(), &QTreeWidget::itemDoubleClicked, this, &GenerationPanel::fileListDoubleClicked);
     FocusKeys::install(annexes_->folderBox());
     FocusKeys::install(bim_ref_);
+    markUnavailableAnnexes();
+}
+
+// The annexes whose writers this version does not have yet cannot be ticked (the run
+// would refuse them).
+void GenerationPanel::markUnavailableAnnexes()
+{
+    for (const WriterInfo& writer : writerTable()) {
+        if (writer.make) continue;
+        if (auto* box = findChild<QCheckBox*>(writer.boxName))
+            setUnavailable(box, QStringLiteral("Disponível em breve"));
+    }
 }
 
 QWidget* GenerationPanel::newTitleBar()
@@ -173,7 +186,8 @@ QGroupBox* GenerationPanel::newFileKindBox()
     QGroupBox* box = newGroup(this, QStringLiteral("Tipo do Arquivo"), "GbTipoArquivo");
     auto* row = new QHBoxLayout(box);
     row->addWidget(newRadio(box, QStringLiteral("&Original"), "RBOriginal", true));
-    row->addWidget(newRadio(box, QStringLiteral("&Regeração"), "RBRegeracao", false));
+    RBRegeracao_ = newRadio(box, QStringLiteral("&Regeração"), "RBRegeracao", false);
+    row->addWidget(RBRegeracao_);
     return box;
 }
 
@@ -189,10 +203,10 @@ QGroupBox* GenerationPanel::newImportBox()
     grid->setVerticalSpacing(5);
     grid->addWidget(CkAutTodos_, 0, 0, 1, 2);
     grid->addWidget(line, 1, 0, 1, 2);
-    addCheckBoxes(box, grid, 2, 2,
-                  {{"Imp3", "Anexo 03"}, {"Imp5", "Anexo 05"}, {"Imp6", "Anexo 06"},
-                   {"Imp7", "Anexo 07"}, {"Imp11", "Anexo 11"}, {"Imp12", "Anexo 12"},
-                   {"Imp15", "Anexo 15"}, {"Imp16", "Anexo 16"}, {"Imp26", "Anexo 26"}});
+    imports_ = addCheckBoxes(box, grid, 2, 2,
+                             {{"Imp3", "Anexo 03"}, {"Imp5", "Anexo 05"}, {"Imp6", "Anexo 06"},
+                              {"Imp7", "Anexo 07"}, {"Imp11", "Anexo 11"}, {"Imp12", "Anexo 12"},
+                              {"Imp15", "Anexo 15"}, {"Imp16", "Anexo 16"}, {"Imp26", "Anexo 26"}});
     grid->setRowStretch(grid->rowCount(), 1);
     connect(CkAutTodos_, &QCheckBox::toggled, this, &GenerationPanel::CkAutTodosClick);
     return box;
@@ -202,6 +216,26 @@ QLineEdit* GenerationPanel::folderBox() const { return annexes_->folderBox(); }
 QTreeWidget* GenerationPanel::fileList() const { return files_->list(); }
 QProgressBar* GenerationPanel::fileBar() const { return files_->fileBar(); }
 QProgressBar* GenerationPanel::overallBar() const { return files_->overallBar(); }
+
+RunChoices GenerationPanel::runChoices() const
+{
+    RunChoices choices;
+    choices.fundScope = rbfundo_->isChecked();
+    choices.fundCode = edfundo_->text();
+    choices.entityItem = cbent_->currentText();
+    choices.bimester = bim_ref_->currentIndex() + 1;
+    choices.regeneration = RBRegeracao_->isChecked();
+    choices.outputFolder = folderBox()->text();
+    for (const WriterInfo& writer : writerTable()) {
+        const auto* box = findChild<QCheckBox*>(writer.boxName);
+        if (box && box->isChecked()) choices.annexes << writer.code;
+    }
+    // "Imp3" is court annex "03", "Imp11" annex "11".
+    for (const QCheckBox* box : imports_)
+        if (box->isChecked())
+            choices.imports << box->objectName().mid(3).rightJustified(2, QLatin1Char('0'));
+    return choices;
+}
 
 void GenerationPanel::setEntities(const QStringList& items)
 {
@@ -254,7 +288,8 @@ void GenerationPanel::CkBimTodosClick()
 void GenerationPanel::CkAnualTodosClick()
 {
     const bool checked = annexes_->annualTickAll()->isChecked();
-    for (QCheckBox* box : annexes_->annualBoxes()) box->setChecked(checked);
+    for (QCheckBox* box : annexes_->annualBoxes())
+        if (!isUnavailable(box)) box->setChecked(checked);
 }
 
 void GenerationPanel::CkAutTodosClick()

@@ -3,7 +3,10 @@
 // run, the list of generated files with the buttons "&Gerar Arquivos" and "Fecha&r".
 // The choices that need no database are handled here; the run itself, the fund
 // lookup and the error-log viewer belong to the main window, which the panel tells
-// through its signals.
+// through its signals. The annex boxes whose writers this version does not have are
+// greyed out ("Disponível em breve").
+#include "generation/RunChoices.h"
+
 #include <QFrame>
 #include <QList>
 
@@ -27,6 +30,11 @@ class GenerationPanel : public QFrame {
     Q_OBJECT
 public:
     explicit GenerationPanel(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // What the panel says a run should do: the scope, the bimester, the file kind, the
+    // output folder, the writer codes of the ticked annex boxes (in the writers' order)
+    // and the court annexes of the ticked import boxes ("Imp3" gives "03").
+    RunChoices runChoices() const;
 
     // Fills the entity box (cbent) and selects its first item.
     void setEntities(const QStringList& items);
@@ -70,10 +78,12 @@ private:
     QGroupBox* newBimesterBox();
     QGroupBox* newFileKindBox();
     QGroupBox* newImportBox();
+    void markUnavailableAnnexes();
 
     Dialogs& dialogs_;
     QRadioButton* RbEnt_ = nullptr;
     QRadioButton* rbfundo_ = nullptr;
+    QRadioButton* RBRegeracao_ = nullptr;
     QGroupBox* GbEnt_ = nullptr;
     QGroupBox* GbVin_ = nullptr;
     QComboBox* cbent_ = nullptr;
@@ -82,6 +92,7 @@ private:
     QComboBox* bim_ref_ = nullptr;
     AnnexChoiceBox* annexes_ = nullptr;
     QCheckBox* CkAutTodos_ = nullptr;
+    QList<QCheckBox*> imports_;
     GeneratedFilesBox* files_ = nullptr;
     QPushButton* gerar_ = nullptr;
     QPushButton* fechar_ = nullptr;

@@ -4,15 +4,26 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "generation/ErrorLogViewer.h"
+#include "generation/GeneratedFiles.h"
+#include "generation/GenerationRun.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
 #include "ui/BuildInfo.h"
+#include "ui/FileListMirror.h"
+#include "ui/GenerationLock.h"
 #include "ui/GenerationPanel.h"
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
+#include "ui/QtProgress.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
 #include <QShowEvent>
 #include <QGridLayout>
 #include <QStyle>
@@ -69,6 +80,8 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
     connect(PnGerar_, &GenerationPanel::fundBoxLeft, this, &TFrmPrincipaltcezq::edfundoExit);
     connect(PnGerar_, &GenerationPanel::fileListDoubleClicked, this, &TFrmPrincipaltcezq::lstArqsDblClick);
     connect(&session_, &Session::exercChanged, status_, &MainStatusBar::setExerc);
+
+    newGenerationRun();
 
     resize(QSize(1180, 780).expandedTo(minimumSizeHint()));
     FormCreate();
@@ -219,9 +232,103 @@ void TFrmPrincipaltcezq::N04AditivosdaObra1Click() { emit maintenanceRequested(M
 void TFrmPrincipaltcezq::BtnImportaClick() { emit maintenanceRequested(MaintenanceWindow::ImpKelu); }
 void TFrmPrincipaltcezq::SbUnidClick() { emit maintenanceRequested(MaintenanceWindow::UnidadeOrcam); }
 
-// The generation run, the fund name lookup and the error-log viewer are still to come.
-void TFrmPrincipaltcezq::gerarClick() {}
-void TFrmPrincipaltcezq::edfundoExit() {}
-void TFrmPrincipaltcezq::lstArqsDblClick() {}
+// The run's companions live as long as the window: the list of generated files (shown
+// in lstArqs), the output file routines, the bars, the panel lock and the run itself,
+// which keeps the values of the last run for the error-log viewer.
+void TFrmPrincipaltcezq::newGenerationRun()
+{
+    files_ = std::make_unique<GeneratedFiles>();
+    file_ = std::make_unique<SubmissionFile>(*files_, Session::localPath(PnGerar_->folderBox()->text()));
+    progress_ = std::make_unique<QtProgress>(PnGerar_->fileBar(), PnGerar_->overallBar());
+    mirror_ = std::make_unique<FileListMirror>(*files_, PnGerar_->fileList());
+    viewer_ = openTextViewer;
+
+    // What a run locks: the scope, the bimester, the folder, the file kind, the
+    // bimonthly annexes, the panel's buttons and the registry buttons.
+    const auto named = [this](std::initializer_list<const char*> names) {
+        QList<QWidget*> out;
+        for (const char* name : names) {
+            QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+            Q_ASSERT_X(w, "newGenerationRun", name);
+            if (w) out << w;
+        }
+        return out;
+    };
+    lock_ = std::make_unique<GenerationLock>(
+        named({"edfundo", "cbent", "bim_ref"}),
+        named({"pesp", "RBOriginal", "RBRegeracao", "rbdesbbaas", "rbrecbbaas", "rbdpfbbaas", "rblicbbaa",
+               "rbempbbaa", "RBAnx21", "RbObra", "rbsupbbaa", "RBAnx42", "gerar", "fechar", "BTNENT", "BTNREC",
+               "BtnDeducao", "BtnObra", "BtnImporta"}));
+
+    run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);
+    run_->setPanelLock(lock_.get());
+}
+
+const RunContext& TFrmPrincipaltcezq::lastRun() const
+{
+    return run_->context();
+}
+
+RunChoices TFrmPrincipaltcezq::runChoices() const
+{
+    return PnGerar_->runChoices();
+}
+
+void TFrmPrincipaltcezq::setTextViewer(std::function<bool(const QString&)> viewer)
+{
+    viewer_ = viewer ? std::move(viewer) : std::function<bool(const QString&)>(openTextViewer);
+}
+
+void TFrmPrincipaltcezq::gerarClick()
+{
+    if (running_) return;
+    QScopedValueRollback<bool> running(running_, true);
+
+    RunResult result;
+    try {
+        result = run_->run(runChoices());
+    } catch (const std::exception& error) {
+        // The run reports the database and file errors itself; anything else still
+        // ends here, with the panel given back.
+        lock_->unlock();
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QString::fromUtf8(error.what()));
+        result.outcome = RunOutcome::Failed;
+    } catch (...) {
+        lock_->unlock();
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                         QStringLiteral("Erro inesperado na geração dos arquivos."));
+        result.outcome = RunOutcome::Failed;
+    }
+    // Whatever happened, the window is usable again.
+    lock_->unlock();
+
+    if (result.outcome == RunOutcome::Stopped && !result.focus.isEmpty()) {
+        if (auto* control = findChild<QWidget*>(result.focus)) control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFrmPrincipaltcezq::edfundoExit()
+{
+    const QString fund = PnGerar_->fundBox()->text();
+    if (fund.trimmed().isEmpty() || !session_.currentOpen()) return;
+    try {
+        SqlQuery query(session_.conexao(), QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
+        query.exec({fund});
+        PnGerar_->fundName()->setText(query.next() ? query.text(QStringLiteral("NOMEABREVIADO")) : QString());
+    } catch (const AppError& error) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), error.message());
+    }
+}
+
+// The error log of the selected file. The rows are those of the last run, so its
+// period and its output folder name the log.
+void TFrmPrincipaltcezq::lstArqsDblClick()
+{
+    QTreeWidget* list = PnGerar_->fileList();
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (list->topLevelItemCount() == 0 || selected.isEmpty()) return;
+    const RunContext& last = run_->context();
+    openErrorLog(selected.first()->text(0), last.bim, last.ano, file_->outputFolder(), dialogs_, viewer_);
+}
 
 } // namespace tcezq

@@ -2,17 +2,31 @@
 // The program's main window TFrmPrincipaltcezq: the banner with the exit button, the
 // navigation bar on the left, the generation panel (hidden until "Gerador  Arq.    " is
 // pressed) and the status bar. On first show it runs the start-up checks and fills
-// the entity list.
+// the entity list. "&Gerar Arquivos" runs a generation run on the panel's choices, with
+// the panel locked while it works; the list of generated files follows the run, and a
+// double-click on a row opens that file's error log.
+#include "generation/RunChoices.h"
+
 #include <QMainWindow>
+
+#include <functional>
+#include <memory>
 
 namespace tcezq {
 
 class Dialogs;
+class FileListMirror;
+class GeneratedFiles;
+class GenerationLock;
 class GenerationPanel;
+class GenerationRun;
 class MainStatusBar;
 class NavigationBar;
+class QtProgress;
 class Session;
+class SubmissionFile;
 enum class NavCommand;
+struct RunContext;
 
 // The registry and import windows the navigation bar opens.
 enum class MaintenanceWindow {
@@ -42,6 +56,18 @@ public:
     bool hasData() const { return hasData_; }
     // The start-up checks of the first show have finished (with or without data).
     bool startupDone() const { return startupDone_; }
+
+    // The generation run's state the window keeps between runs: the list of the last
+    // run's files, its output file routines, and the values it set (bim, ano, ...).
+    const GeneratedFiles& generatedFiles() const { return *files_; }
+    SubmissionFile& submissionFile() const { return *file_; }
+    const RunContext& lastRun() const;
+    // What "&Gerar Arquivos" would run now.
+    RunChoices runChoices() const;
+    // True while a run works.
+    bool running() const { return running_; }
+    // Opens an error log from the list (the desktop's text viewer unless replaced).
+    void setTextViewer(std::function<bool(const QString&)> viewer);
 
 signals:
     // A registry window was asked for (the windows open from the handlers below).
@@ -79,12 +105,21 @@ private:
     void runNavCommand(NavCommand which);
     void FormCreate();
     void FormShow();
+    void newGenerationRun();
 
     Session& session_;
     Dialogs& dialogs_;
     NavigationBar* nav_ = nullptr;
     GenerationPanel* PnGerar_ = nullptr;
     MainStatusBar* status_ = nullptr;
+    std::unique_ptr<GeneratedFiles> files_;
+    std::unique_ptr<SubmissionFile> file_;
+    std::unique_ptr<QtProgress> progress_;
+    std::unique_ptr<GenerationLock> lock_;
+    std::unique_ptr<GenerationRun> run_;
+    std::unique_ptr<FileListMirror> mirror_;
+    std::function<bool(const QString&)> viewer_;
+    bool running_ = false;
     bool shown_ = false;
     bool hasData_ = false;
     bool startupDone_ = false;

@@ -3,6 +3,7 @@
 // connect to, which those tests do not need (the start-up paths have their own tests).
 #include "RecordingDialogs.h"
 #include "app/Session.h"
+#include "generation/Writer.h"
 #include "ui/MainWindow.h"
 
 #include <QCheckBox>
@@ -29,6 +30,18 @@ inline const QStringList kAnnual = {"CkAnx29", "CkAnx30", "CkAnx31", "CkAnx32",
                                     "CkAnx33", "CkAnx35", "CkAnx36", "CkAnx37"};
 inline const QStringList kImports = {"Imp3", "Imp5", "Imp6", "Imp7", "Imp11",
                                      "Imp12", "Imp15", "Imp16", "Imp26"};
+
+// The boxes of the list whose annex this version can generate (the others are greyed
+// out and cannot be ticked).
+inline QStringList availableAnnexes(const QStringList& names)
+{
+    QStringList out;
+    for (const QString& n : names) {
+        const WriterInfo* writer = findWriter(n);
+        if (!writer || writer->make) out << n; // boxes without a writer (imports) are always there
+    }
+    return out;
+}
 
 class WindowFixture {
 public:

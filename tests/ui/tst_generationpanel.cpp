@@ -206,7 +206,9 @@ private slots:
         bim->setCurrentIndex(5);
         QVERIFY(tabs->isTabVisible(1));
         tabs->setCurrentIndex(1);
+        // Ticked directly: an annex whose writer is not built yet cannot be ticked by hand.
         box("CkAnualTodos")->setChecked(true);
+        for (QCheckBox* b : boxes(kAnnual)) b->setChecked(true);
         QCOMPARE(checkedNames(boxes(kAnnual)), kAnnual);
 
         bim->setCurrentIndex(index);
@@ -229,9 +231,14 @@ private slots:
         bim->setCurrentIndex(5);
         tabs->setCurrentIndex(1);
         QTRY_VERIFY(box("CkAnx31")->isVisible());
-        // On the box's indicator (the box is wider than its caption).
-        QTest::mouseClick(box("CkAnx31"), Qt::LeftButton, {}, QPoint(6, box("CkAnx31")->height() / 2));
-        QTest::mouseClick(box("CkAnx37"), Qt::LeftButton, {}, QPoint(6, box("CkAnx37")->height() / 2));
+        // On the box's indicator (the box is wider than its caption); an annex that is
+        // not available yet is ticked directly instead.
+        for (QCheckBox* b : {box("CkAnx31"), box("CkAnx37")}) {
+            if (b->isEnabled())
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            else
+                b->setChecked(true);
+        }
         QCOMPARE(checkedNames(boxes(kAnnual)), QStringList({"CkAnx31", "CkAnx37"}));
         box("rbrecbbaas")->setChecked(true);
 
@@ -245,7 +252,7 @@ private slots:
     void tickAllBoxes_data()
     {
         QTest::addColumn<QString>("tickAll");
-        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QStringList>("list");
         QTest::newRow("CkBimTodos") << "CkBimTodos" << kBimonthly;
         QTest::newRow("CkAnualTodos") << "CkAnualTodos" << kAnnual;
         QTest::newRow("CkAutTodos") << "CkAutTodos" << kImports;
@@ -253,7 +260,9 @@ private slots:
     void tickAllBoxes()
     {
         QFETCH(QString, tickAll);
-        QFETCH(QStringList, ticked);
+        QFETCH(QStringList, list);
+        // Every box of its list that can be generated; the greyed-out ones stay unticked.
+        const QStringList ticked = availableAnnexes(list);
         const QList<QCheckBox*> all = boxes(kBimonthly + kAnnual + kImports);
         box(tickAll)->click();
         QCOMPARE(checkedNames(all), ticked);
@@ -262,9 +271,38 @@ private slots:
         QVERIFY(!child<QRadioButton>(w.get(), "RBRegeracao")->isChecked());
         QVERIFY(child<QRadioButton>(w.get(), "RbEnt")->isChecked());
 
-        box(ticked.first())->setChecked(false);
+        if (!ticked.isEmpty()) box(ticked.first())->setChecked(false);
         box(tickAll)->click(); // unticked now: everything of its list goes off
         QCOMPARE(checkedNames(all), QStringList());
+    }
+
+    void annexesNotAvailableYetCannotBeTicked()
+    {
+        QVERIFY(showAndSettle());
+        child<QToolButton>(w.get(), "SmGeraTXT")->click();
+        child<QComboBox>(w.get(), "bim_ref")->setCurrentIndex(5); // both tabs
+        auto* tabs = child<QTabWidget>(w.get(), "PgArquivos");
+        int unavailable = 0;
+        for (const WriterInfo& writer : writerTable()) {
+            QCheckBox* b = box(writer.boxName);
+            QVERIFY2(b, qPrintable(writer.boxName));
+            tabs->setCurrentIndex(writer.annual ? 1 : 0);
+            QTRY_VERIFY(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            if (writer.make) {
+                QVERIFY2(b->isEnabled(), qPrintable(writer.boxName));
+                QVERIFY2(b->isChecked(), qPrintable(writer.boxName));
+                QCOMPARE(b->toolTip(), QString());
+            } else {
+                ++unavailable;
+                QVERIFY2(!b->isEnabled(), qPrintable(writer.boxName));
+                QVERIFY2(!b->isChecked(), qPrintable(writer.boxName));
+                QCOMPARE(b->toolTip(), QString("Disponível em breve"));
+            }
+        }
+        // The import boxes do not depend on the writers.
+        for (QCheckBox* b : boxes(kImports)) QVERIFY(b->isEnabled());
+        qInfo("%d annex(es) not available yet", unavailable);
     }
 
     void filterRadiosSwapGroups()
