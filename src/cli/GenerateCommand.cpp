@@ -170,9 +170,11 @@ int gerar(const QStringList& args)
         print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(e.message())));
         return 2;
     }
-    if (!choices.imports.isEmpty())
+    if (!choices.imports.isEmpty()) {
         print(stderr, QStringLiteral("tcezq-cli: as importações para a base do Tribunal ainda não estão disponíveis "
-                                     "nesta versão; nada foi importado\n"));
+                                     "nesta versão; nada será importado\n"));
+        choices.imports.clear();
+    }
 
     GeneratedFiles files;
     SubmissionFile file(files, choices.outputFolder);

@@ -204,10 +204,18 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
         return false;
     }
 
-    // 5. The import preconditions.
-    if (imports_ && !choices.imports.isEmpty() && !imports_->checkPreconditions(choices, dialogs_)) {
-        result.outcome = RunOutcome::Stopped;
-        return false;
+    // 5. The import preconditions. A version without the court-database imports says
+    // so rather than end with a success that imported nothing.
+    if (!choices.imports.isEmpty()) {
+        if (!imports_) {
+            stop(result, QStringLiteral("A importação automática para a base do Tribunal ainda não está disponível "
+                                        "nesta versão. Desmarque os anexos de importação."));
+            return false;
+        }
+        if (!imports_->checkPreconditions(choices, dialogs_)) {
+            result.outcome = RunOutcome::Stopped;
+            return false;
+        }
     }
 
     // 6. Period, exercise year.
