@@ -6,6 +6,7 @@
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
+#include "generation/SqlText.h"
 #include "generation/SubmissionFile.h"
 
 #include <QList>
@@ -15,23 +16,6 @@
 
 namespace tcezq {
 namespace {
-
-struct Sql {
-    QString text;
-    QVariantList values;
-    Sql& add(const QString& t, const QVariantList& v = {})
-    {
-        text += t;
-        values += v;
-        return *this;
-    }
-};
-
-QString textOf(const QVariant& value)
-{
-    const QString s = value.toString();
-    return s.isNull() ? QStringLiteral("") : s;
-}
 
 // One line of the file: function, sub-function and kind ("1" ordinary expense, "2"
 // intra-budgetary expense, modality 91).
@@ -45,11 +29,11 @@ struct FunctionLine {
 // commitments with the function and modality they had when issued. In the second
 // part the commitment table is B and the budget-line table A. Ordered by all three
 // columns so that the two kinds of a function always come in the same order.
-Sql listQuery(const RunContext& c)
+SqlText listQuery(const RunContext& c)
 {
     const ScopeCondition sc = c.scope();
     const ScopeCondition sca = c.scope(QStringLiteral("A"));
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT  CAST(COALESCE(B.FUNCAO,'00') AS VARCHAR(2)) AS FUNCAO, "
                          "CAST(COALESCE(B.SUBFUNCAO,'000') AS VARCHAR(3)) AS SUBFUNCAO, "
                          "CAST (CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END AS VARCHAR(1)) AS TIPO "
@@ -82,10 +66,10 @@ QString modality(const QString& column, bool intra)
 
 // The year's amounts of one line; the function and sub-function values follow. They
 // are matched as the list shows them ("00" and "000" for a budget line without).
-Sql amountQuery(const RunContext& c, bool intra)
+SqlText amountQuery(const RunContext& c, bool intra)
 {
     const ScopeCondition sc = c.scope();
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT CAST(COALESCE(SUM(A.DOTAC),0) AS NUMERIC(18,2)) AS DOT_INICIAL, "
                          "CAST(COALESCE(SUM(A.DOTAC),0) + COALESCE(SUM(A.ALTDO),0) AS NUMERIC(18,2)) AS DOT_ATUAL, "
                          "CAST(COALESCE(SUM(A.EMPMES),0) AS NUMERIC(18,2)) AS EMP_BIM, "
@@ -129,7 +113,7 @@ QString carriedQuery(const RunContext& c, bool intra)
 // The two statements of one kind of line, prepared the first time a line of that
 // kind comes and executed again for every further one.
 struct KindStatements {
-    Sql amountSql;
+    SqlText amountSql;
     std::unique_ptr<SqlQuery> amounts;
     std::unique_ptr<SqlQuery> carried;
 };
@@ -148,7 +132,7 @@ void ExpenseByFunctionWriter::write(RunContext& c)
 
     QList<FunctionLine> list;
     {
-        const Sql q = listQuery(c);
+        const SqlText q = listQuery(c);
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next())

@@ -6,6 +6,7 @@
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
+#include "generation/SqlText.h"
 #include "generation/SubmissionFile.h"
 
 #include <QList>
@@ -14,25 +15,6 @@ namespace tcezq {
 namespace {
 
 const QString kFicha = QStringLiteral("EMPENHO/FICHA");
-
-struct Sql {
-    QString text;
-    QVariantList values;
-    Sql& add(const QString& t, const QVariantList& v = {})
-    {
-        text += t;
-        values += v;
-        return *this;
-    }
-};
-
-// A column as the text the queries compare with: an empty column and a NULL one are
-// both the empty text (never bound as NULL).
-QString textOf(const QVariant& value)
-{
-    const QString s = value.toString();
-    return s.isNull() ? QStringLiteral("") : s;
-}
 
 // One budget classification of the list.
 struct Classification {
@@ -48,9 +30,9 @@ struct Classification {
 // The classifications of the year's budget lines, then those of the carried-over
 // commitments (balance account group 3211, budget lines of the EXTRA kind) with the
 // classification they had when issued.
-Sql classificationQuery(const ScopeCondition& sc)
+SqlText classificationQuery(const ScopeCondition& sc)
 {
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT  CAST(SUBSTRING(COALESCE(B.CATEC,'0.0.00.00') FROM 1 FOR 9) AS VARCHAR(9)) AS CATEC, "
                          "B.foncodigo AS FONTERECURSO, B.codlo, B.funcao, B.subfuncao, B.programa, B.projativ "
                          "FROM DESDIS B WHERE B.EXTRA = 'N' "))
@@ -77,9 +59,9 @@ Sql classificationQuery(const ScopeCondition& sc)
 // carried-over commitment's expense line shows the program it had when issued
 // (characters 8-11 of its previous-year functional code), so that is the program
 // listed for it, as the action list does with its action.
-Sql programQuery(const ScopeCondition& sc)
+SqlText programQuery(const ScopeCondition& sc)
 {
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT distinct     B.programa, tabprograma.nome FROM DESDIS B "
                          "    inner join tabprograma on tabprograma.programa = B.programa "
                          "    WHERE B.EXTRA = 'N' "))
@@ -98,9 +80,9 @@ Sql programQuery(const ScopeCondition& sc)
     return s;
 }
 
-Sql actionQuery(const ScopeCondition& sc)
+SqlText actionQuery(const ScopeCondition& sc)
 {
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT distinct     B.Projativ, c.nome, B.PROGRAMA FROM DESDIS B "
                          "    inner join TabProjAtiv c on c.projativ = B.projativ "
                          "    WHERE B.EXTRA = 'N' "))
@@ -121,9 +103,9 @@ Sql actionQuery(const ScopeCondition& sc)
     return s;
 }
 
-Sql unitQuery(const ScopeCondition& sc)
+SqlText unitQuery(const ScopeCondition& sc)
 {
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT distinct B.poder||B.orgao||B.unidade as Unidade, c.nome FROM DESDIS B "
                          "inner join tabunidade c on c.poder = b.poder and c.orgao = b.orgao and c.unidade = B.unidade "
                          "WHERE B.EXTRA = 'N' "))
@@ -146,9 +128,9 @@ Sql unitQuery(const ScopeCondition& sc)
 // The year's amounts of one classification (seven values follow the period and the
 // scope). A budget line without nature is listed as "0.0.00.00", so its nature is
 // matched the same way here; otherwise its amounts would fall out of the file.
-Sql amountQuery(const RunContext& c, const ScopeCondition& sc)
+SqlText amountQuery(const RunContext& c, const ScopeCondition& sc)
 {
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, "
                          "CAST(SUM(A.DOTAC) + SUM(A.ALTDO)  AS numeric(18,2)) AS DOT_ATUAL, "
                          "CAST(SUM(A.EMPMES) AS numeric(18,2)) AS EMP_BIM, "
@@ -216,7 +198,7 @@ void ExpenseWriter::write(RunContext& c)
     // The classifications, read whole: the amount queries run while they are walked.
     QList<Classification> list;
     {
-        const Sql q = classificationQuery(sc);
+        const SqlText q = classificationQuery(sc);
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next())
@@ -232,7 +214,7 @@ void ExpenseWriter::write(RunContext& c)
     p.pump();
 
     {
-        const Sql q = programQuery(sc);
+        const SqlText q = programQuery(sc);
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next()) {
@@ -242,7 +224,7 @@ void ExpenseWriter::write(RunContext& c)
         }
     }
     {
-        const Sql q = actionQuery(sc);
+        const SqlText q = actionQuery(sc);
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next()) {
@@ -253,7 +235,7 @@ void ExpenseWriter::write(RunContext& c)
         }
     }
     {
-        const Sql q = unitQuery(sc);
+        const SqlText q = unitQuery(sc);
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next()) {
@@ -264,7 +246,7 @@ void ExpenseWriter::write(RunContext& c)
     }
 
     // Both statements are prepared once and executed again for every classification.
-    const Sql aq = amountQuery(c, sc);
+    const SqlText aq = amountQuery(c, sc);
     SqlQuery amounts(c.db, aq.text);
     SqlQuery carried(c.db, carriedQuery(c));
     const ScopeCondition scg = c.scope(QStringLiteral("G"));

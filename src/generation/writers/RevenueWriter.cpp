@@ -6,6 +6,7 @@
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
+#include "generation/SqlText.h"
 #include "generation/SubmissionFile.h"
 
 #include <QHash>
@@ -30,25 +31,14 @@ QString replaceAlias(QString sql)
     return sql.replace(QLatin1String("B."), QLatin1String("Y."));
 }
 
-struct Sql {
-    QString text;
-    QVariantList values;
-    Sql& add(const QString& t, const QVariantList& v = {})
-    {
-        text += t;
-        values += v;
-        return *this;
-    }
-};
-
-Sql revenueQuery(const RunContext& c, bool form95)
+SqlText revenueQuery(const RunContext& c, bool form95)
 {
     const ScopeCondition sc = c.scope();
     const QString scy = replaceAlias(sc.sql);
     const QVariantList period{c.period.firstDay, c.period.lastDay};
     const int m1 = c.period.firstMonth.toInt();
     const int m2 = c.period.secondMonth.toInt();
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, CAST(SUM(A.ORCADA_INICIAL) AS "
                          "NUMERIC(18,2)) AS PREV_INICIAL, CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
                          "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS "
@@ -109,14 +99,14 @@ Sql revenueQuery(const RunContext& c, bool form95)
     return s;
 }
 
-Sql sourceQuery(const RunContext& c, bool form95)
+SqlText sourceQuery(const RunContext& c, bool form95)
 {
     const ScopeCondition sc = c.scope();
     const QVariantList period{c.period.firstDay, c.period.lastDay};
     const QVariantList months{c.period.firstMonth.toInt(), c.period.secondMonth.toInt()};
     const QString description =
         QStringLiteral("(SELECT Z.foncodigodesc FROM FONCODIGO Z WHERE Z.foncodigo = B.foncodigo) AS FONCODIGODESCR ");
-    Sql s;
+    SqlText s;
     s.add(QStringLiteral("SELECT distinct B.foncodigo AS FONTERECURSO, ") + description
               + QStringLiteral("  FROM RECEITA_NIVEL (?,?) A "),
           period)
@@ -176,7 +166,7 @@ void RevenueWriter::write(RunContext& c)
         }
     }
 
-    const Sql rq = revenueQuery(c, form95);
+    const SqlText rq = revenueQuery(c, form95);
     SqlQuery revenue(c.db, rq.text);
     revenue.exec(rq.values);
     p.setFileRange(revenue.size() + 2);
@@ -184,7 +174,7 @@ void RevenueWriter::write(RunContext& c)
     f.writeLine(f.headerLine(QStringLiteral("RECEITA"), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, 10));
     p.setFileValue(1);
 
-    const Sql sq = sourceQuery(c, form95);
+    const SqlText sq = sourceQuery(c, form95);
     SqlQuery sources(c.db, sq.text);
     sources.exec(sq.values);
     while (sources.next()) {

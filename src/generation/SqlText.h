@@ -1,0 +1,30 @@
+#pragma once
+// A query put together piece by piece: its text with "?" where values stand, and the
+// values in the order of their "?".
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace tcezq {
+
+struct SqlText {
+    QString text;
+    QVariantList values;
+
+    SqlText& add(const QString& t, const QVariantList& v = {})
+    {
+        text += t;
+        values += v;
+        return *this;
+    }
+};
+
+// A column as the text the queries compare with: an empty column and a NULL one are
+// both the empty text (never bound as NULL).
+inline QString textOf(const QVariant& value)
+{
+    const QString s = value.toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+} // namespace tcezq
