@@ -21,7 +21,13 @@ SqlQuery& SqlQuery::exec(const QVariantList& values)
         q_.bindValue(i, values[i]);
     if (!q_.exec())
         throw AppError(q_.lastError().text());
-    fixedLengths_ = fixedTextLengths(q_.record());
+    // The columns of a prepared statement do not change between executions; asking
+    // the driver for them costs a catalogue query, so it is done once.
+    if (!lengthsKnown_) {
+        record_ = q_.record();
+        fixedLengths_ = fixedTextLengths(record_);
+        lengthsKnown_ = true;
+    }
     return *this;
 }
 
@@ -32,7 +38,7 @@ QVariant SqlQuery::value(int column) const
 
 QVariant SqlQuery::value(const QString& name) const
 {
-    const int i = q_.record().indexOf(name);
+    const int i = lengthsKnown_ ? record_.indexOf(name) : q_.record().indexOf(name);
     if (i < 0)
         throw AppError(QStringLiteral("Campo \"%1\" não encontrado.").arg(name));
     return value(i);

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QList>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -29,7 +30,9 @@ public:
 private:
     QString sql_;
     QSqlQuery q_;
+    QSqlRecord record_;
     QList<int> fixedLengths_;
+    bool lengthsKnown_ = false;
 };
 
 } // namespace tcezq

@@ -1,0 +1,68 @@
+#pragma once
+// The queries of the commitment file (court Annex 14, EMPBBAA). Every value goes in as
+// a bound parameter; the statements that run once per commitment keep a slot for the
+// commitment key, so they are prepared once and re-executed with each key.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace tcezq {
+
+struct RunContext;
+
+namespace commitment {
+
+// Statement text with its bound values in order. A key slot is a "?" whose value is
+// the commitment key of the current commitment, filled in by bind().
+struct BoundSql {
+    QString text;
+    QVariantList values;
+    QList<int> keySlots; // indexes into values
+
+    BoundSql& add(const QString& sql, const QVariantList& sqlValues = {});
+    // Appends sql, which ends where the key goes, then the "?" of the key.
+    BoundSql& addKey(const QString& sql);
+    // The values with every key slot set to key.
+    QVariantList bind(const QVariant& key) const;
+};
+
+// Column positions of the queries' results.
+namespace col {
+// commitment query
+enum Commitment {
+    Empenho, Pkemp, Processo, TipoEmpenho, ProcLicit, ElementoDespesa, FonteRec, TipoFor, NDocumento,
+    NomeCredor, DataEmp, ValorEmp, Fundef, Royalties, ClassInstitucional, ClassFuncional, ClassProgramatica
+};
+// payment query of a commitment (records "2")
+enum Payment {
+    PayOrdpg, PayEmpenho, PayNumeroObCheque, PayDataPagamento, PayNotaFiscal, PaySerieNotaFiscal,
+    PayDataNotaFiscal, PayCodigoValidacaoNota, PayValor, PayDocumento, PayBanco, PayAgencia, PayContaCorrente
+};
+// earlier-commitment payment query (records "2"): the same columns without R.ORDPG
+enum EarlierPayment {
+    EpEmpenho, EpNumeroObCheque, EpDataPagamento, EpNotaFiscal, EpSerieNotaFiscal, EpDataNotaFiscal,
+    EpCodigoValidacaoNota, EpValor, EpDocumento, EpBanco, EpAgencia, EpContaCorrente
+};
+// both commitment-annulment queries (records "3")
+enum Annulment { EmpenhoAnulacao, NotaAnulacao, ValorAnulacao, MotivoAnulacao, DataAnulacao };
+// per-commitment payment annulment query (records "4")
+enum PaymentAnnulment { PaNumeroObCheque, PaDataAnula, PaNotaAnula, PaNumeroEmpenho, PaValorAnula };
+// earlier-commitment payment annulment query (records "4")
+enum EarlierPaymentAnnulment { EpaNumeroObCheque, EpaDataAnula, EpaNotaAnula, EpaNumeroEmpenho, EpaValorAnula };
+} // namespace col
+
+// The commitments issued in the bimester, one row per commitment.
+BoundSql commitmentQuery(const RunContext& c);
+// Per commitment (key slots): its payments, its annulments, its payment annulments.
+BoundSql paymentQuery(const RunContext& c);
+BoundSql annulmentQuery(const RunContext& c);
+BoundSql paymentAnnulmentQuery(const RunContext& c);
+// Payments, annulments and payment annulments made in the bimester on commitments
+// issued earlier in the year.
+BoundSql earlierPaymentQuery(const RunContext& c);
+BoundSql earlierAnnulmentQuery(const RunContext& c);
+BoundSql earlierPaymentAnnulmentQuery(const RunContext& c);
+
+} // namespace commitment
+} // namespace tcezq

@@ -1,0 +1,290 @@
+// Writer TXTEMPBBAA.
+#include "generation/writers/CommitmentWriter.h"
+
+#include "app/AppError.h"
+#include "app/Progress.h"
+#include "generation/FieldRoutines.h"
+#include "generation/Money.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+#include "generation/writers/CommitmentQueries.h"
+#include "platform/CnpjCpf.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+
+#include <utility>
+
+namespace tcezq {
+namespace {
+
+using namespace commitment;
+
+// A column's text; NULL is empty, dates read "dd/mm/yyyy".
+QString text(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+QString money(const QVariant& v)
+{
+    return moneyField(Money::fromVariant(v), 14);
+}
+
+// A supplier's tax number as the file carries it: without its ".", "-" and "/".
+QString taxNumber(const QVariant& v)
+{
+    QString n = text(v);
+    n.remove(QLatin1Char('.'));
+    n.remove(QLatin1Char('-'));
+    n.remove(QLatin1Char('/'));
+    return TamString(n, 14);
+}
+
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// The columns of a payment line, read from either payment query.
+struct Payment {
+    QString empenho;
+    QString numeroObCheque;
+    QString dataPagamento;
+    QString serie;
+    QString nota;
+    QString dataNota;
+    QString chave;
+    QVariant valor;
+    QVariant documento;
+    QString conta;
+};
+
+class CommitmentFile {
+public:
+    explicit CommitmentFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
+    void write();
+
+private:
+    void writeCommitment(const SqlQuery& q);
+    void writePayment(const Payment& pay, bool ownCommitment);
+    void writeAnnulments(SqlQuery& q);
+    void writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho, int valor);
+    void line(const QString& body);
+
+    RunContext& c_;
+    SubmissionFile& f_;
+    Progress& p_;
+    QString key_;
+};
+
+void CommitmentFile::line(const QString& body)
+{
+    f_.writeLine(body + f_.seqField());
+    p_.pump();
+}
+
+void CommitmentFile::writeCommitment(const SqlQuery& q)
+{
+    const qint64 seq = f_.seq();
+    const QString empenho = TamString(text(q.value(col::Empenho)), 12);
+    QString processo = TamString(text(q.value(col::Processo)), 20);
+    if (blank(processo)) {
+        processo = TamString(empenho, 20);
+        f_.Log_erro(key_, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
+    }
+    const QString tipofor = text(q.value(col::TipoFor));
+    const QString documento = taxNumber(q.value(col::NDocumento));
+    if (!blank(documento)) {
+        if (tipofor == QLatin1String("0") && !isValidCnpj(documento))
+            f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CNPJ"), 7);
+        if (tipofor == QLatin1String("1") && !isValidCpf(documento))
+            f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CPF"), 7);
+    } else {
+        f_.Log_erro(key_, 1, seq, QStringLiteral("FORNECEDOR"),
+                    QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + text(q.value(col::Empenho)), 1);
+    }
+
+    // The supplier kind is one character; a supplier without a kind code still gets
+    // its blank so that the fields after it stay in place.
+    line(QStringLiteral("1") + c_.bim + c_.ano + empenho + Vazio(1) + processo + text(q.value(col::TipoEmpenho))
+         + TamString(text(q.value(col::ProcLicit)), 30) + TamString(text(q.value(col::ElementoDespesa)), 6)
+         + TamValor(text(q.value(col::FonteRec)), 3) + TamString(tipofor, 1) + documento
+         + TamString(text(q.value(col::NomeCredor)), 50) + text(q.value(col::DataEmp)) + money(q.value(col::ValorEmp))
+         + text(q.value(col::Fundef)) + text(q.value(col::Royalties))
+         + TamString(text(q.value(col::ClassInstitucional)), 20) + TamString(text(q.value(col::ClassFuncional)), 20)
+         + TamString(text(q.value(col::ClassProgramatica)), 50) + Vazio(7));
+}
+
+// ownCommitment: a payment of a commitment issued in the bimester, whose invoice
+// number is written without its dots and checked for invalid characters.
+void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
+{
+    const qint64 seq = f_.seq();
+    const QString table = QStringLiteral("RATEIO_PAGAMENTO");
+    QString nota = pay.nota;
+    if (ownCommitment)
+        nota.remove(QLatin1Char('.'));
+    nota = TamString(nota, 12);
+    const QString documento = taxNumber(pay.documento);
+
+    if (blank(pay.numeroObCheque))
+        f_.Log_erro(key_, 2, seq, table, QStringLiteral("CHEQUE"), 1);
+    if (blank(pay.dataPagamento))
+        f_.Log_erro(key_, 2, seq, table, QStringLiteral("DATA DE PAGAMENTO"), 1);
+    if (ownCommitment && Verif_AlfaNum(nota))
+        f_.Log_erro(key_, 2, seq, QStringLiteral("LIQUIDAÇÃO"), QStringLiteral("NÚMERO DA NOTA COM CARACTER INVÁLIDO"), 0);
+    if (blank(documento))
+        f_.Log_erro(key_, 2, seq, QStringLiteral("DESFOR"),
+                    QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
+
+    line(QStringLiteral("2") + c_.bim + c_.ano + TamString(pay.empenho, 12) + TamString(pay.numeroObCheque, 30)
+         + Vazio(1) + pay.dataPagamento + TamString(pay.serie, 12) + nota + TamString(pay.dataNota, 10)
+         + TamString(pay.chave, 50) + money(pay.valor) + documento + TamString(pay.conta, 50) + Vazio(48));
+}
+
+void CommitmentFile::writeAnnulments(SqlQuery& q)
+{
+    while (q.next())
+        line(QStringLiteral("3") + c_.bim + c_.ano + TamString(text(q.value(col::EmpenhoAnulacao)), 12)
+             + TamString(text(q.value(col::NotaAnulacao)), 12) + Vazio(1) + money(q.value(col::ValorAnulacao))
+             + TamString(text(q.value(col::MotivoAnulacao)), 50) + TamString(text(q.value(col::DataAnulacao)), 10)
+             + Vazio(164));
+}
+
+void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho,
+                                           int valor)
+{
+    line(QStringLiteral("4") + c_.bim + c_.ano + TamString(text(q.value(numero)), 30)
+         + TamString(text(q.value(nota)), 12) + Vazio(1) + money(q.value(valor)) + TamString(text(q.value(data)), 10)
+         + TamString(text(q.value(empenho)), 12) + Vazio(184));
+}
+
+void CommitmentFile::write()
+{
+    key_ = QStringLiteral("EMP") + c_.bim + c_.ano.mid(2, 2);
+    f_.resetSeq();
+    p_.setFileValue(0);
+    f_.CRIAR_ARQ(key_);
+
+    const BoundSql cq = commitmentQuery(c_);
+    SqlQuery commitments(c_.db, cq.text);
+    commitments.exec(cq.values);
+    p_.setFileRange(commitments.size() + 2);
+
+    f_.writeLine(f_.headerLine(QStringLiteral("EMPENHO"), c_.ano, c_.bim, c_.tipo, c_.codorgao, c_.nomeorgao, 130));
+    int done = 1;
+    p_.setFileValue(done);
+    p_.pump();
+
+    // The statements run for every commitment are prepared once.
+    const BoundSql pq = paymentQuery(c_);
+    const BoundSql aq = annulmentQuery(c_);
+    const BoundSql paq = paymentAnnulmentQuery(c_);
+    SqlQuery payments(c_.db, pq.text);
+    SqlQuery annulments(c_.db, aq.text);
+    SqlQuery paymentAnnulments(c_.db, paq.text);
+
+    while (commitments.next()) {
+        writeCommitment(commitments);
+        const QVariant pkemp = commitments.value(col::Pkemp);
+
+        payments.exec(pq.bind(pkemp));
+        while (payments.next())
+            writePayment({text(payments.value(col::PayEmpenho)), text(payments.value(col::PayNumeroObCheque)),
+                          text(payments.value(col::PayDataPagamento)), text(payments.value(col::PaySerieNotaFiscal)),
+                          text(payments.value(col::PayNotaFiscal)), text(payments.value(col::PayDataNotaFiscal)),
+                          text(payments.value(col::PayCodigoValidacaoNota)), payments.value(col::PayValor),
+                          payments.value(col::PayDocumento), text(payments.value(col::PayContaCorrente))},
+                         true);
+
+        annulments.exec(aq.bind(pkemp));
+        writeAnnulments(annulments);
+
+        paymentAnnulments.exec(paq.bind(pkemp));
+        while (paymentAnnulments.next())
+            writePaymentAnnulment(paymentAnnulments, col::PaNumeroObCheque, col::PaDataAnula, col::PaNotaAnula,
+                                  col::PaNumeroEmpenho, col::PaValorAnula);
+
+        p_.setFileValue(++done);
+        p_.pump();
+    }
+
+    // Commitments issued earlier in the year.
+    const BoundSql epq = earlierPaymentQuery(c_);
+    SqlQuery earlierPayments(c_.db, epq.text);
+    earlierPayments.exec(epq.values);
+    while (earlierPayments.next())
+        writePayment({text(earlierPayments.value(col::EpEmpenho)), text(earlierPayments.value(col::EpNumeroObCheque)),
+                      text(earlierPayments.value(col::EpDataPagamento)),
+                      text(earlierPayments.value(col::EpSerieNotaFiscal)),
+                      text(earlierPayments.value(col::EpNotaFiscal)), text(earlierPayments.value(col::EpDataNotaFiscal)),
+                      text(earlierPayments.value(col::EpCodigoValidacaoNota)), earlierPayments.value(col::EpValor),
+                      earlierPayments.value(col::EpDocumento), text(earlierPayments.value(col::EpContaCorrente))},
+                     false);
+
+    const BoundSql eaq = earlierAnnulmentQuery(c_);
+    SqlQuery earlierAnnulments(c_.db, eaq.text);
+    earlierAnnulments.exec(eaq.values);
+    writeAnnulments(earlierAnnulments);
+
+    const BoundSql epaq = earlierPaymentAnnulmentQuery(c_);
+    SqlQuery earlierPaymentAnnulments(c_.db, epaq.text);
+    earlierPaymentAnnulments.exec(epaq.values);
+    while (earlierPaymentAnnulments.next())
+        writePaymentAnnulment(earlierPaymentAnnulments, col::EpaNumeroObCheque, col::EpaDataAnula, col::EpaNotaAnula,
+                              col::EpaNumeroEmpenho, col::EpaValorAnula);
+
+    f_.writeLine(f_.trailerLine(269));
+    p_.setFileValue(++done);
+    f_.FECHA_ARQ();
+}
+
+// All the file's queries read in one transaction of their own: one consistent view of
+// the accounting data, and no transaction started and committed (each commit is a
+// synchronous write of the database) for every statement executed, several times per
+// commitment. Nothing is written, so the end is a commit either way; when the
+// connection already has a transaction open, the queries run in that one.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(QSqlDatabase db) : db_(std::move(db)), own_(db_.transaction()) {}
+    ~ReadTransaction()
+    {
+        if (own_)
+            db_.rollback();
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    void commit()
+    {
+        if (own_ && !db_.commit())
+            throw AppError(db_.lastError().text());
+        own_ = false;
+    }
+
+private:
+    QSqlDatabase db_;
+    bool own_;
+};
+
+} // namespace
+
+void CommitmentWriter::write(RunContext& context)
+{
+    ReadTransaction transaction(context.db);
+    CommitmentFile(context).write(); // its statements are freed before the commit
+    transaction.commit();
+}
+
+} // namespace tcezq
