@@ -425,6 +425,7 @@ CREATE TABLE SUBORD (
     ORDPG   INTEGER NOT NULL,
     CONSTRAINT PK_SUBORD PRIMARY KEY (PKEMP, NUMSUB, ORDPG)
 );
+CREATE INDEX IX_SUBORD_ORDPG ON SUBORD (ORDPG);
 
 /* Apportionment of a payment order to the commitments it pays: VALOR of
    instalment (PKEMP, NUMSUB), commitment number NEMPG, paid on DTLAN from bank
