@@ -32,7 +32,7 @@ int verificar(const QStringList& args)
         print(stdout, QStringLiteral("Base do exercício anterior: %1 (%2)\n")
                           .arg(session.previousDatabaseName(),
                                result.previousYearOpen ? QStringLiteral("aberta") : QStringLiteral("não aberta")));
-        print(stdout, QStringLiteral("Diretório de tabelas: %1\n").arg(result.tablesDir));
+        print(stdout, QStringLiteral("Diretório de tabelas: %1\n").arg(Session::localPath(result.tablesDir)));
         print(stdout, QStringLiteral("Entidades:\n"));
         for (const QString& item : result.entities)
             print(stdout, QStringLiteral("  %1\n").arg(item));
