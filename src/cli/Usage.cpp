@@ -17,6 +17,10 @@ int usage(const QString& problem)
               "      exercício, os caminhos das bases, o diretório de tabelas e a lista de entidades.\n"
               "  exemplo --destino DIR [--escala N]\n"
               "      Cria em DIR uma instalação de exemplo completa (QUBA.INI, bases 2014 e 2013, TABDEF).\n"
+              "  gerar [--programa DIR] [--bimestre 1..6] [--entidade N | --fundo N] [--regeracao]\n"
+              "        --saida DIR [--anexos LISTA|todos] [--importar LISTA|todos] [--sim | --nao]\n"
+              "      Gera os arquivos de envio ao Tribunal e lista os arquivos gerados.\n"
+              "      Saída: 0 sucesso, 1 arquivos gerados com erro, 2 geração interrompida.\n"
               "\n"
               "A pasta do programa (onde fica o QUBA.INI) é a do executável; TCEZQ_PROGRAMA ou --programa\n"
               "indicam outra.\n"));
