@@ -1,6 +1,7 @@
 #include "generation/ErrorLogViewer.h"
 
 #include "app/Dialogs.h"
+#include "generation/Writer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,17 +16,10 @@ ErrorLogDecision errorLogFor(const QString& rowName, const QString& bim, const Q
     ErrorLogDecision decision;
     if (rowName.isEmpty())
         return decision;
-    const QString period = bim + ano.mid(2, 2);
-    // Compared in this order, exactly as the names are written.
-    const QString keys[] = {
-        QStringLiteral("DES") + period + QStringLiteral("S"),
-        QStringLiteral("REC") + period + QStringLiteral("S"),
-        QStringLiteral("DPF") + period + QStringLiteral("S"),
-        QStringLiteral("EMP") + period,
-        QStringLiteral("SUP") + period,
-        QStringLiteral("LIC") + period,
-    };
-    for (const QString& key : keys) {
+    for (const WriterInfo& writer : writerTable()) {
+        if (!writer.logViewable)
+            continue;
+        const QString key = fileKey(writer, bim, ano);
         if (rowName != key + QStringLiteral(".TXT"))
             continue;
         decision.logPath =

@@ -1,9 +1,8 @@
 #pragma once
 // Double-click on the list of generated files: the error log of the selected file is
-// opened in the desktop's text viewer. Only the files whose writers log data problems
-// against a bimester key have this: DES/REC/DPF + BB + AA + "S.TXT" and
-// EMP/SUP/LIC + BB + AA + ".TXT" (BB the bimester, AA the third and fourth characters
-// of the year of the last run). Rows of any other file do nothing.
+// opened in the desktop's text viewer. Only the files whose row of the writer table says
+// so have this (DES, REC, DPF, EMP, SUP and LIC), named by the file key of the last
+// run's bimester and year. Rows of any other file do nothing.
 #include <QString>
 
 #include <functional>

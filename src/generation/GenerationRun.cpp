@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Progress.h"
 #include "app/Session.h"
+#include "app/TransactionGuard.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
@@ -92,6 +93,8 @@ GenerationRun::GenerationRun(Session& session, Dialogs& dialogs, Progress& progr
 {
 }
 
+GenerationRun::~GenerationRun() = default;
+
 void GenerationRun::stop(RunResult& result, const QString& text, const QString& focus)
 {
     dialogs_.message(MsgIcon::Warning, kAtencao, text);
@@ -103,6 +106,11 @@ RunResult GenerationRun::run(const RunChoices& choices)
 {
     RunResult result;
     bool locked = false;
+    // However the run ends, the read snapshot ends with it.
+    struct EndSnapshot {
+        std::unique_ptr<TransactionGuard>& guard;
+        ~EndSnapshot() { guard.reset(); }
+    } endSnapshot{snapshot_};
     try {
         if (!validate(choices, result))
             return result;
@@ -115,6 +123,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
 
         // 13. The writers.
         writeFiles(choices);
+        snapshot_.reset();
 
         // 14. The court-database imports.
         bool summary = true;
@@ -218,7 +227,13 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
         }
     }
 
-    // 6. Period, exercise year.
+    // 6. From here to the last file the run reads one snapshot of the accounting
+    // database: entries posted while the run goes cannot make its files disagree with
+    // each other. (The import preconditions come before it: they may store arriving
+    // report documents in the database, a write that commits on its own.)
+    snapshot_ = std::make_unique<TransactionGuard>(db);
+
+    // Period, exercise year.
     files_.clear();
     context_ = RunContext{};
     context_.db = db;
@@ -338,7 +353,7 @@ void GenerationRun::writeFiles(const RunChoices& choices)
         if (!choices.annexes.contains(w.code))
             continue;
         std::unique_ptr<Writer> writer = w.make();
-        writer->write(context_);
+        writer->write(context_, fileKey(w, context_.bim, context_.ano));
         progress_.setOverallValue(++done);
         progress_.pump();
     }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace tcezq {
 
 class Dialogs;
@@ -16,6 +18,7 @@ class GeneratedFiles;
 class Progress;
 class Session;
 class SubmissionFile;
+class TransactionGuard;
 
 // The seam for the court-database imports: their preconditions (checked before any
 // file is written) and the import steps (after the writers).
@@ -57,6 +60,7 @@ class GenerationRun {
 public:
     GenerationRun(Session& session, Dialogs& dialogs, Progress& progress, GeneratedFiles& files,
                   SubmissionFile& file);
+    ~GenerationRun();
 
     void setImportSteps(ImportSteps* steps) { imports_ = steps; }
     void setPanelLock(PanelLock* lock) { lock_ = lock; }
@@ -79,6 +83,7 @@ private:
     ImportSteps* imports_ = nullptr;
     PanelLock* lock_ = nullptr;
     MemTable courtRevenue_;
+    std::unique_ptr<TransactionGuard> snapshot_; // the run's read snapshot, while files are written
     RunContext context_;
 };
 

@@ -19,6 +19,12 @@ struct SqlText {
     }
 };
 
+// A statement of a writer with a name that says which one it is ("REC revenue, form 97").
+struct NamedSql {
+    QString name;
+    SqlText sql;
+};
+
 // A column as the text the queries compare with: an empty column and a NULL one are
 // both the empty text (never bound as NULL).
 inline QString textOf(const QVariant& value)

@@ -1,5 +1,5 @@
 // The writers, in the order the run calls them. Adding a writer: its class, and its
-// factory in its row below.
+// row below (file key, writer factory, statements).
 #include "generation/Writer.h"
 
 #include "generation/writers/CommitmentWriter.h"
@@ -16,30 +16,36 @@ std::function<std::unique_ptr<Writer>()> factory()
     return [] { return std::unique_ptr<Writer>(new T); };
 }
 
+QString L(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 QList<WriterInfo> buildTable()
 {
+    // code, panel box, caption, annual, file key, double-click opens the log, writer, statements
     return {
-        {QStringLiteral("37"), QStringLiteral("CkAnx37"), QStringLiteral("Anexo 37"), true, {}},
-        {QStringLiteral("36"), QStringLiteral("CkAnx36"), QStringLiteral("Anexo 36"), true, {}},
-        {QStringLiteral("35"), QStringLiteral("CkAnx35"), QStringLiteral("Anexo 35"), true, {}},
-        {QStringLiteral("33"), QStringLiteral("CkAnx33"), QStringLiteral("Anexo 33"), true, {}},
-        {QStringLiteral("32"), QStringLiteral("CkAnx32"), QStringLiteral("Anexo 32"), true, {}},
-        {QStringLiteral("31"), QStringLiteral("CkAnx31"), QStringLiteral("Anexo 31"), true, {}},
-        {QStringLiteral("30"), QStringLiteral("CkAnx30"), QStringLiteral("Anexo 30"), true, {}},
-        {QStringLiteral("29"), QStringLiteral("CkAnx29"), QStringLiteral("Anexo 29"), true, {}},
-        {QStringLiteral("A42"), QStringLiteral("RBAnx42"), QStringLiteral("Anexo 42"), false, {}},
-        {QStringLiteral("A21"), QStringLiteral("RBAnx21"), QStringLiteral("Anexo 21"), false, {}},
-        {QStringLiteral("DES"), QStringLiteral("rbdesbbaas"), QStringLiteral("Anexo 01 (DESBBAAS)"), false,
-         factory<ExpenseWriter>()},
-        {QStringLiteral("REC"), QStringLiteral("rbrecbbaas"), QStringLiteral("Anexo 01 (RECBBAAS)"), false,
-         factory<RevenueWriter>()},
-        {QStringLiteral("DPF"), QStringLiteral("rbdpfbbaas"), QStringLiteral("Anexo 02 (DPFBBAAS)"), false,
-         factory<ExpenseByFunctionWriter>()},
-        {QStringLiteral("LIC"), QStringLiteral("rblicbbaa"), QStringLiteral("Anexo 13 (LICBBAA)"), false, {}},
-        {QStringLiteral("EMP"), QStringLiteral("rbempbbaa"), QStringLiteral("Anexo 14 (EMPBBAA)"), false,
-         factory<CommitmentWriter>()},
-        {QStringLiteral("SUP"), QStringLiteral("rbsupbbaa"), QStringLiteral("Anexo 25 (SUPBBAA)"), false, {}},
-        {QStringLiteral("OBRAS"), QStringLiteral("RbObra"), QStringLiteral("Anexo 23 (OBRAS)"), false, {}},
+        {L("37"), L("CkAnx37"), L("Anexo 37"), true, L("ANEXO37"), false, {}, {}},
+        {L("36"), L("CkAnx36"), L("Anexo 36"), true, L("ANEXO36"), false, {}, {}},
+        {L("35"), L("CkAnx35"), L("Anexo 35"), true, L("ANEXO35"), false, {}, {}},
+        {L("33"), L("CkAnx33"), L("Anexo 33"), true, L("ANEXO33"), false, {}, {}},
+        {L("32"), L("CkAnx32"), L("Anexo 32"), true, L("ANEXO32"), false, {}, {}},
+        {L("31"), L("CkAnx31"), L("Anexo 31"), true, L("ANEXO31"), false, {}, {}},
+        {L("30"), L("CkAnx30"), L("Anexo 30"), true, L("ANEXO30"), false, {}, {}},
+        {L("29"), L("CkAnx29"), L("Anexo 29"), true, L("ANEXO29"), false, {}, {}},
+        {L("A42"), L("RBAnx42"), L("Anexo 42"), false, L("A42{BB}{AA}"), false, {}, {}},
+        {L("A21"), L("RBAnx21"), L("Anexo 21"), false, L("A21{BB}{AA}"), false, {}, {}},
+        {L("DES"), L("rbdesbbaas"), L("Anexo 01 (DESBBAAS)"), false, L("DES{BB}{AA}S"), true,
+         factory<ExpenseWriter>(), ExpenseWriter::statements},
+        {L("REC"), L("rbrecbbaas"), L("Anexo 01 (RECBBAAS)"), false, L("REC{BB}{AA}S"), true,
+         factory<RevenueWriter>(), RevenueWriter::statements},
+        {L("DPF"), L("rbdpfbbaas"), L("Anexo 02 (DPFBBAAS)"), false, L("DPF{BB}{AA}S"), true,
+         factory<ExpenseByFunctionWriter>(), ExpenseByFunctionWriter::statements},
+        {L("LIC"), L("rblicbbaa"), L("Anexo 13 (LICBBAA)"), false, L("LIC{BB}{AA}"), true, {}, {}},
+        {L("EMP"), L("rbempbbaa"), L("Anexo 14 (EMPBBAA)"), false, L("EMP{BB}{AA}"), true,
+         factory<CommitmentWriter>(), CommitmentWriter::statements},
+        {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true, {}, {}},
+        {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, {}, {}},
     };
 }
 
@@ -57,6 +63,14 @@ const WriterInfo* findWriter(const QString& codeOrBox)
         if (w.code.compare(codeOrBox, Qt::CaseInsensitive) == 0 || w.boxName.compare(codeOrBox, Qt::CaseInsensitive) == 0)
             return &w;
     return nullptr;
+}
+
+QString fileKey(const WriterInfo& writer, const QString& bim, const QString& ano)
+{
+    QString key = writer.keyPattern;
+    key.replace(QLatin1String("{BB}"), bim);
+    key.replace(QLatin1String("{AA}"), ano.mid(2, 2));
+    return key;
 }
 
 } // namespace tcezq

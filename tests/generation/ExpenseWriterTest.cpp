@@ -150,31 +150,32 @@ QStringList consolidatedLines()
         program(QStringLiteral("0002"), kLongProgram, 3),
         program(QStringLiteral("0003"), QStringLiteral("PROCESSO LEGISLATIVO"), 4),
         program(QStringLiteral("0009"), QStringLiteral("INFRAESTRUTURA URBANA"), 5),
-        action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 6),
-        action(QStringLiteral("0001"), QStringLiteral("2001"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 7),
-        action(QStringLiteral("0002"), QStringLiteral("2002"), QStringLiteral("ATENÇÃO BÁSICA"), 8),
-        action(QStringLiteral("0003"), QStringLiteral("2003"), QStringLiteral("MANUTENÇÃO DA CÂMARA"), 9),
-        unit(QStringLiteral("0100101"), QStringLiteral("CÂMARA MUNICIPAL"), 10),
-        unit(QStringLiteral("0200101"), QStringLiteral("GABINETE DO PREFEITO"), 11),
-        unit(QStringLiteral("0200201"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 12),
-        unit(QStringLiteral("0200901"), QStringLiteral("SECRETARIA DE OBRAS"), 13),
+        program(QStringLiteral("0050"), QStringLiteral("RESTOS A PAGAR"), 6),
+        action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 7),
+        action(QStringLiteral("0001"), QStringLiteral("2001"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 8),
+        action(QStringLiteral("0002"), QStringLiteral("2002"), QStringLiteral("ATENÇÃO BÁSICA"), 9),
+        action(QStringLiteral("0003"), QStringLiteral("2003"), QStringLiteral("MANUTENÇÃO DA CÂMARA"), 10),
+        unit(QStringLiteral("0100101"), QStringLiteral("CÂMARA MUNICIPAL"), 11),
+        unit(QStringLiteral("0200101"), QStringLiteral("GABINETE DO PREFEITO"), 12),
+        unit(QStringLiteral("0200201"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 13),
+        unit(QStringLiteral("0200901"), QStringLiteral("SECRETARIA DE OBRAS"), 14),
         expense(QStringLiteral("000000"), QStringLiteral("001"), QStringLiteral("0200101"), QStringLiteral("04122"),
                 QStringLiteral("0001"), QStringLiteral("2001"),
-                {QStringLiteral("00000000005000"), QStringLiteral("00000000005000"), Z, Z, Z, Z, Z}, 14),
+                {QStringLiteral("00000000005000"), QStringLiteral("00000000005000"), Z, Z, Z, Z, Z}, 15),
         expense(QStringLiteral("319011"), QStringLiteral("001"), QStringLiteral("0200101"), QStringLiteral("04122"),
-                QStringLiteral("0001"), QStringLiteral("2001"), kLine1Amounts, 15),
+                QStringLiteral("0001"), QStringLiteral("2001"), kLine1Amounts, 16),
         expense(QStringLiteral("319013"), QStringLiteral("001"), QStringLiteral("0100101"), QStringLiteral("01031"),
                 QStringLiteral("0003"), QStringLiteral("2003"),
-                {QStringLiteral("00000000000001"), QStringLiteral("00000000000001"), Z, Z, Z, Z, Z}, 16),
+                {QStringLiteral("00000000000001"), QStringLiteral("00000000000001"), Z, Z, Z, Z, Z}, 17),
         // Found only among the carried-over commitments: 700.00 + 10.00 (liquidated in
         // the exercise year) + 1.00 of entity 2; 501 was liquidated in 2013.
         expense(QStringLiteral("339030"), QStringLiteral("003"), QStringLiteral("0200901"), QStringLiteral("04122"),
                 QStringLiteral("0009"), QStringLiteral("1009"), {Z, Z, Z, Z, Z, Z, QStringLiteral("00000000071100")},
-                17),
+                18),
         expense(QStringLiteral("339039"), QStringLiteral("002"), QStringLiteral("0200201"), QStringLiteral("10301"),
                 QStringLiteral("0002"), QStringLiteral("2002"),
-                {QStringLiteral("00000000100000"), QStringLiteral("00000000100000"), Z, Z, Z, Z, Z}, 18),
-        trailer(19),
+                {QStringLiteral("00000000100000"), QStringLiteral("00000000100000"), Z, Z, Z, Z, Z}, 19),
+        trailer(20),
     };
 }
 
@@ -185,24 +186,25 @@ QStringList entity1Lines()
         program(QStringLiteral("0001"), QStringLiteral("ADMINISTRAÇÃO GERAL"), 2),
         program(QStringLiteral("0002"), kLongProgram, 3),
         program(QStringLiteral("0009"), QStringLiteral("INFRAESTRUTURA URBANA"), 4),
-        action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 5),
-        action(QStringLiteral("0001"), QStringLiteral("2001"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 6),
-        action(QStringLiteral("0002"), QStringLiteral("2002"), QStringLiteral("ATENÇÃO BÁSICA"), 7),
-        unit(QStringLiteral("0200101"), QStringLiteral("GABINETE DO PREFEITO"), 8),
-        unit(QStringLiteral("0200201"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 9),
-        unit(QStringLiteral("0200901"), QStringLiteral("SECRETARIA DE OBRAS"), 10),
+        program(QStringLiteral("0050"), QStringLiteral("RESTOS A PAGAR"), 5),
+        action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 6),
+        action(QStringLiteral("0001"), QStringLiteral("2001"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 7),
+        action(QStringLiteral("0002"), QStringLiteral("2002"), QStringLiteral("ATENÇÃO BÁSICA"), 8),
+        unit(QStringLiteral("0200101"), QStringLiteral("GABINETE DO PREFEITO"), 9),
+        unit(QStringLiteral("0200201"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 10),
+        unit(QStringLiteral("0200901"), QStringLiteral("SECRETARIA DE OBRAS"), 11),
         expense(QStringLiteral("000000"), QStringLiteral("001"), QStringLiteral("0200101"), QStringLiteral("04122"),
                 QStringLiteral("0001"), QStringLiteral("2001"),
-                {QStringLiteral("00000000005000"), QStringLiteral("00000000005000"), Z, Z, Z, Z, Z}, 11),
+                {QStringLiteral("00000000005000"), QStringLiteral("00000000005000"), Z, Z, Z, Z, Z}, 12),
         expense(QStringLiteral("319011"), QStringLiteral("001"), QStringLiteral("0200101"), QStringLiteral("04122"),
-                QStringLiteral("0001"), QStringLiteral("2001"), kLine1Amounts, 12),
+                QStringLiteral("0001"), QStringLiteral("2001"), kLine1Amounts, 13),
         expense(QStringLiteral("339030"), QStringLiteral("003"), QStringLiteral("0200901"), QStringLiteral("04122"),
                 QStringLiteral("0009"), QStringLiteral("1009"), {Z, Z, Z, Z, Z, Z, QStringLiteral("00000000071000")},
-                13),
+                14),
         expense(QStringLiteral("339039"), QStringLiteral("002"), QStringLiteral("0200201"), QStringLiteral("10301"),
                 QStringLiteral("0002"), QStringLiteral("2002"),
-                {QStringLiteral("00000000100000"), QStringLiteral("00000000100000"), Z, Z, Z, Z, Z}, 14),
-        trailer(15),
+                {QStringLiteral("00000000100000"), QStringLiteral("00000000100000"), Z, Z, Z, Z, Z}, 15),
+        trailer(16),
     };
 }
 
@@ -212,17 +214,18 @@ QStringList entity2Lines()
         header(QStringLiteral("02"), QStringLiteral("0202"), kCamara),
         program(QStringLiteral("0003"), QStringLiteral("PROCESSO LEGISLATIVO"), 2),
         program(QStringLiteral("0009"), QStringLiteral("INFRAESTRUTURA URBANA"), 3),
-        action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 4),
-        action(QStringLiteral("0003"), QStringLiteral("2003"), QStringLiteral("MANUTENÇÃO DA CÂMARA"), 5),
-        unit(QStringLiteral("0100101"), QStringLiteral("CÂMARA MUNICIPAL"), 6),
-        unit(QStringLiteral("0200901"), QStringLiteral("SECRETARIA DE OBRAS"), 7),
+        program(QStringLiteral("0050"), QStringLiteral("RESTOS A PAGAR"), 4),
+        action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 5),
+        action(QStringLiteral("0003"), QStringLiteral("2003"), QStringLiteral("MANUTENÇÃO DA CÂMARA"), 6),
+        unit(QStringLiteral("0100101"), QStringLiteral("CÂMARA MUNICIPAL"), 7),
+        unit(QStringLiteral("0200901"), QStringLiteral("SECRETARIA DE OBRAS"), 8),
         expense(QStringLiteral("319013"), QStringLiteral("001"), QStringLiteral("0100101"), QStringLiteral("01031"),
                 QStringLiteral("0003"), QStringLiteral("2003"),
-                {QStringLiteral("00000000000001"), QStringLiteral("00000000000001"), Z, Z, Z, Z, Z}, 8),
+                {QStringLiteral("00000000000001"), QStringLiteral("00000000000001"), Z, Z, Z, Z, Z}, 9),
         expense(QStringLiteral("339030"), QStringLiteral("003"), QStringLiteral("0200901"), QStringLiteral("04122"),
                 QStringLiteral("0009"), QStringLiteral("1009"), {Z, Z, Z, Z, Z, Z, QStringLiteral("00000000000100")},
-                9),
-        trailer(10),
+                10),
+        trailer(11),
     };
 }
 
@@ -268,10 +271,10 @@ TEST(ExpenseWriterTest, LineWidthsOfEveryRecordType)
     EXPECT_EQ(lines[0].size(), 160);   // header
     EXPECT_EQ(lines[1].size(), 281);   // program
     EXPECT_EQ(lines[2].size(), 286);   // a program name of 260 characters is not cut
-    EXPECT_EQ(lines[5].size(), 291);   // action
-    EXPECT_EQ(lines[9].size(), 281);   // unit
-    EXPECT_EQ(lines[13].size(), 200);  // expense
-    EXPECT_EQ(lines[18].size(), 160);  // trailer
+    EXPECT_EQ(lines[6].size(), 291);   // action
+    EXPECT_EQ(lines[10].size(), 281);   // unit
+    EXPECT_EQ(lines[14].size(), 200);  // expense
+    EXPECT_EQ(lines[19].size(), 160);  // trailer
 }
 
 TEST(ExpenseWriterTest, NoBudgetLinesGivesHeaderAndTrailerOnly)
@@ -419,10 +422,10 @@ INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (1, 1, '2014-02-28', 12.
                       2));
 }
 
-TEST(ExpenseWriterTest, CarriedOverCommitmentListsTheProgramItHadWhenIssued)
+TEST(ExpenseWriterTest, CarriedOverCommitmentListsItsProgramAndItsBudgetLinesProgram)
 {
     // The expense line shows program 0009 of the commitment's previous-year
-    // functional code; that is the program listed, not 0050 of its budget line.
+    // functional code; it is listed beside 0050 of its budget line.
     WriterTestRun t(kWriterTestBodies + QStringLiteral(R"(
 INSERT INTO TABPROGRAMA VALUES ('0009', 'INFRAESTRUTURA URBANA');
 INSERT INTO TABPROGRAMA VALUES ('0050', 'RESTOS A PAGAR');
@@ -437,11 +440,12 @@ INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CATEC_ANT, CFPRO_AN
     EXPECT_EQ(out.lines,
               QStringList({header(QStringLiteral("01"), QStringLiteral("0101"), kPrefeitura),
                            program(QStringLiteral("0009"), QStringLiteral("INFRAESTRUTURA URBANA"), 2),
+                           program(QStringLiteral("0050"), QStringLiteral("RESTOS A PAGAR"), 3),
                            // The source comes from the budget line when the commitment has none.
                            expense(QStringLiteral("339030"), QStringLiteral("001"), QStringLiteral("0200901"),
                                    QStringLiteral("15451"), QStringLiteral("0009"), QStringLiteral("1009"),
-                                   {Z, Z, Z, Z, Z, Z, QStringLiteral("-0000000000001")}, 3),
-                           trailer(4)}));
+                                   {Z, Z, Z, Z, Z, Z, QStringLiteral("-0000000000001")}, 4),
+                           trailer(5)}));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Writer TXTEMPBBAA.
 #include "generation/writers/CommitmentWriter.h"
 
-#include "app/AppError.h"
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
 #include "generation/Money.h"
@@ -13,7 +12,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QSqlError>
 
 #include <utility>
 
@@ -73,8 +71,8 @@ struct Payment {
 
 class CommitmentFile {
 public:
-    explicit CommitmentFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
-    void write();
+    CommitmentFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    void writeBody();
 
 private:
     void writeCommitment(const SqlQuery& q);
@@ -171,19 +169,12 @@ void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int da
          + TamString(text(q.value(empenho)), 12) + Vazio(184));
 }
 
-void CommitmentFile::write()
+void CommitmentFile::writeBody()
 {
-    key_ = QStringLiteral("EMP") + c_.bim + c_.ano.mid(2, 2);
-    f_.resetSeq();
-    p_.setFileValue(0);
-    f_.CRIAR_ARQ(key_);
-
     const BoundSql cq = commitmentQuery(c_);
     SqlQuery commitments(c_.db, cq.text);
     commitments.exec(cq.values);
     p_.setFileRange(commitments.size() + 2);
-
-    f_.writeLine(f_.headerLine(QStringLiteral("EMPENHO"), c_.ano, c_.bim, c_.tipo, c_.codorgao, c_.nomeorgao, 130));
     int done = 1;
     p_.setFileValue(done);
     p_.pump();
@@ -246,45 +237,30 @@ void CommitmentFile::write()
         writePaymentAnnulment(earlierPaymentAnnulments, col::EpaNumeroObCheque, col::EpaDataAnula, col::EpaNotaAnula,
                               col::EpaNumeroEmpenho, col::EpaValorAnula);
 
-    f_.writeLine(f_.trailerLine(269));
     p_.setFileValue(++done);
-    f_.FECHA_ARQ();
 }
-
-// All the file's queries read in one transaction of their own: one consistent view of
-// the accounting data, and no transaction started and committed (each commit is a
-// synchronous write of the database) for every statement executed, several times per
-// commitment. Nothing is written, so the end is a commit either way; when the
-// connection already has a transaction open, the queries run in that one.
-class ReadTransaction {
-public:
-    explicit ReadTransaction(QSqlDatabase db) : db_(std::move(db)), own_(db_.transaction()) {}
-    ~ReadTransaction()
-    {
-        if (own_)
-            db_.rollback();
-    }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-    void commit()
-    {
-        if (own_ && !db_.commit())
-            throw AppError(db_.lastError().text());
-        own_ = false;
-    }
-
-private:
-    QSqlDatabase db_;
-    bool own_;
-};
 
 } // namespace
 
-void CommitmentWriter::write(RunContext& context)
+void CommitmentWriter::writeBody(RunContext& c, const QString& key)
 {
-    ReadTransaction transaction(context.db);
-    CommitmentFile(context).write(); // its statements are freed before the commit
-    transaction.commit();
+    CommitmentFile(c, key).writeBody();
+}
+
+QList<NamedSql> CommitmentWriter::statements(const RunContext& c)
+{
+    const QVariant key = QStringLiteral("1001");
+    const auto perCommitment = [&](const BoundSql& b) { return SqlText{b.text, b.bind(key)}; };
+    const auto once = [](const BoundSql& b) { return SqlText{b.text, b.values}; };
+    return {
+        {QStringLiteral("EMP commitments"), once(commitmentQuery(c))},
+        {QStringLiteral("EMP payments"), perCommitment(paymentQuery(c))},
+        {QStringLiteral("EMP annulments"), perCommitment(annulmentQuery(c))},
+        {QStringLiteral("EMP payment annulments"), perCommitment(paymentAnnulmentQuery(c))},
+        {QStringLiteral("EMP earlier payments"), once(earlierPaymentQuery(c))},
+        {QStringLiteral("EMP earlier annulments"), once(earlierAnnulmentQuery(c))},
+        {QStringLiteral("EMP earlier payment annulments"), once(earlierPaymentAnnulmentQuery(c))},
+    };
 }
 
 } // namespace tcezq

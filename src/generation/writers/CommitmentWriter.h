@@ -9,7 +9,14 @@ namespace tcezq {
 
 class CommitmentWriter : public Writer {
 public:
-    void write(RunContext& context) override;
+    // The statements the writer sends; the per-commitment ones with a sample key.
+    static QList<NamedSql> statements(const RunContext& c);
+
+protected:
+    void writeBody(RunContext& c, const QString& key) override;
+    QString typeName() const override { return QStringLiteral("EMPENHO"); }
+    int headerBlanks() const override { return 130; }
+    int trailerBlanks() const override { return 269; }
 };
 
 } // namespace tcezq

@@ -120,15 +120,10 @@ struct KindStatements {
 
 } // namespace
 
-void ExpenseByFunctionWriter::write(RunContext& c)
+void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;
-    const QString key = QStringLiteral("DPF") + c.bim + c.ano.mid(2, 2) + QStringLiteral("S");
-
-    f.resetSeq();
-    p.setFileValue(0);
-    f.CRIAR_ARQ(key);
 
     QList<FunctionLine> list;
     {
@@ -139,8 +134,6 @@ void ExpenseByFunctionWriter::write(RunContext& c)
             list.append({textOf(rows.value(0)), textOf(rows.value(1)), textOf(rows.value(2))});
     }
     p.setFileRange(int(list.size()) + 2);
-
-    f.writeLine(f.headerLine(QStringLiteral("DESPFUNC"), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, 10));
     int done = 1;
     p.setFileValue(done);
     p.pump();
@@ -181,9 +174,23 @@ void ExpenseByFunctionWriter::write(RunContext& c)
         p.pump();
     }
 
-    f.writeLine(f.trailerLine(149));
     p.setFileValue(++done);
-    f.FECHA_ARQ();
+}
+
+QList<NamedSql> ExpenseByFunctionWriter::statements(const RunContext& c)
+{
+    const QVariantList fs{QStringLiteral("12"), QStringLiteral("361")};
+    const QVariantList scg = c.scope(QStringLiteral("G")).values;
+    const QVariantList sch = c.scope(QStringLiteral("H")).values;
+    QList<NamedSql> list{{QStringLiteral("DPF functions"), listQuery(c)}};
+    for (const bool intra : {false, true}) {
+        const QString kind = intra ? QStringLiteral(", modality 91") : QString();
+        SqlText amounts = amountQuery(c, intra);
+        amounts.values += fs;
+        list.append({QStringLiteral("DPF amounts") + kind, amounts});
+        list.append({QStringLiteral("DPF carried over") + kind, {carriedQuery(c, intra), fs + scg + fs + sch}});
+    }
+    return list;
 }
 
 } // namespace tcezq

@@ -55,16 +55,24 @@ SqlText classificationQuery(const ScopeCondition& sc)
     return s;
 }
 
-// The programs of the year's budget lines and of the carried-over commitments. A
-// carried-over commitment's expense line shows the program it had when issued
-// (characters 8-11 of its previous-year functional code), so that is the program
-// listed for it, as the action list does with its action.
+// The programs of the year's budget lines and of the budget lines the carried-over
+// commitments sit on; then the programs the carried-over commitments had when issued
+// (characters 8-11 of the previous-year functional code), which their action and
+// expense lines name. Each program once, in code order.
 SqlText programQuery(const ScopeCondition& sc)
 {
     SqlText s;
     s.add(QStringLiteral("SELECT distinct     B.programa, tabprograma.nome FROM DESDIS B "
                          "    inner join tabprograma on tabprograma.programa = B.programa "
                          "    WHERE B.EXTRA = 'N' "))
+        .add(sc.sql, sc.values)
+        .add(QStringLiteral("UNION "
+                            "SELECT distinct "
+                            "    B.programa, tabprograma.nome FROM DESPES A "
+                            "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                            "    inner join tabprograma on tabprograma.programa = B.programa "
+                            "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                            "    AND B.EXTRA = 'S' "))
         .add(sc.sql, sc.values)
         .add(QStringLiteral("UNION "
                             "SELECT distinct "
@@ -184,16 +192,11 @@ bool blank(const QString& text)
 
 } // namespace
 
-void ExpenseWriter::write(RunContext& c)
+void ExpenseWriter::writeBody(RunContext& c, const QString& key)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;
-    const QString key = QStringLiteral("DES") + c.bim + c.ano.mid(2, 2) + QStringLiteral("S");
     const ScopeCondition sc = c.scope();
-
-    f.resetSeq();
-    p.setFileValue(0);
-    f.CRIAR_ARQ(key);
 
     // The classifications, read whole: the amount queries run while they are walked.
     QList<Classification> list;
@@ -207,8 +210,6 @@ void ExpenseWriter::write(RunContext& c)
                          textOf(rows.value(6))});
     }
     p.setFileRange(int(list.size()) + 2);
-
-    f.writeLine(f.headerLine(QStringLiteral("DESPESA"), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, 10));
     int done = 1;
     p.setFileValue(done);
     p.pump();
@@ -300,9 +301,27 @@ void ExpenseWriter::write(RunContext& c)
         p.pump();
     }
 
-    f.writeLine(f.trailerLine(149));
     p.setFileValue(++done);
-    f.FECHA_ARQ();
+}
+
+QList<NamedSql> ExpenseWriter::statements(const RunContext& c)
+{
+    const ScopeCondition sc = c.scope();
+    const ScopeCondition scg = c.scope(QStringLiteral("G"));
+    const ScopeCondition sch = c.scope(QStringLiteral("H"));
+    const QVariantList k{QStringLiteral("3.3.90.39"), QStringLiteral("001"), QStringLiteral("020201"),
+                         QStringLiteral("12"), QStringLiteral("361"), QStringLiteral("0012"), QStringLiteral("2010")};
+    SqlText amounts = amountQuery(c, sc);
+    amounts.values += k;
+    SqlText carried{carriedQuery(c), QVariantList{k[0]} + scg.values + QVariantList{k[0]} + sch.values + k.mid(1)};
+    return {
+        {QStringLiteral("DES classifications"), classificationQuery(sc)},
+        {QStringLiteral("DES programs"), programQuery(sc)},
+        {QStringLiteral("DES actions"), actionQuery(sc)},
+        {QStringLiteral("DES units"), unitQuery(sc)},
+        {QStringLiteral("DES amounts"), amounts},
+        {QStringLiteral("DES carried over"), carried},
+    };
 }
 
 } // namespace tcezq

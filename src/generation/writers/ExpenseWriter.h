@@ -11,7 +11,14 @@ namespace tcezq {
 
 class ExpenseWriter : public Writer {
 public:
-    void write(RunContext& context) override;
+    // The statements the writer sends; the per-classification ones with sample values.
+    static QList<NamedSql> statements(const RunContext& c);
+
+protected:
+    void writeBody(RunContext& c, const QString& key) override;
+    QString typeName() const override { return QStringLiteral("DESPESA"); }
+    int headerBlanks() const override { return 10; }
+    int trailerBlanks() const override { return 149; }
 };
 
 } // namespace tcezq

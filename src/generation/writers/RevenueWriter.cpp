@@ -18,10 +18,16 @@ const QString kTable = QStringLiteral("CLASSIFICAÇÃO DA RECEITA");
 
 // Deduction revenues are kept either in group 95 (with their own budget lines) or in
 // group 97. The first deduction line, in code order, tells which.
+SqlText deductionGroupQuery()
+{
+    return {QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+                           "recorc_deducoes a order by codre"),
+            {}};
+}
+
 QString deductionGroup(const QSqlDatabase& db)
 {
-    SqlQuery q(db, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
-                                  "recorc_deducoes a order by codre"));
+    SqlQuery q(db, deductionGroupQuery().text);
     q.exec();
     return q.next() ? q.value(0).toString() : QString();
 }
@@ -29,6 +35,25 @@ QString deductionGroup(const QSqlDatabase& db)
 QString replaceAlias(QString sql)
 {
     return sql.replace(QLatin1String("B."), QLatin1String("Y."));
+}
+
+// Form 97's deduction lines carry their forecast in the budget line itself (TOTOR).
+// A line's forecast counts once per court code and source, however many postings the
+// line has in the bimester: the budget lines summed are those with a posting in the
+// bimester's months. Adds the select's start up to the updated forecast's changes.
+void addForm97Budget(SqlText& s, const ScopeCondition& sc, const QString& scy, int m1, int m2)
+{
+    const QString budget = QStringLiteral(
+        "(SELECT CAST(COALESCE(SUM(Y.TOTOR),0) AS NUMERIC(18,2)) FROM RECDIS Y WHERE Y.COD_TCE = B.COD_TCE "
+        "AND Y.FONCODIGO IS NOT DISTINCT FROM B.FONCODIGO AND Y.CODRE LIKE '97%' "
+        "AND EXISTS (SELECT 1 FROM RECEIT Z WHERE Z.FICHA = Y.FICHA AND EXTRACT(MONTH FROM Z.DTLAN) IN (?,?)) ");
+    const QVariantList values = QVariantList{m1, m2} + sc.values;
+    s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '97' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
+                         "SELECT CAST(B.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "))
+        .add(budget, values)
+        .add(scy + QStringLiteral(") AS PREV_INICIAL, "))
+        .add(budget, values)
+        .add(scy + QStringLiteral(") + "));
 }
 
 SqlText revenueQuery(const RunContext& c, bool form95)
@@ -48,11 +73,8 @@ SqlText revenueQuery(const RunContext& c, bool form95)
                             "WHERE (B.EXTRA = 'N') "))
         .add(sc.sql, sc.values);
     if (!form95) {
-        s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '97' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
-                             "SELECT CAST(B.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "
-                             "CAST(SUM(B.TOTOR) AS NUMERIC(18,2)) AS PREV_INICIAL, "
-                             "CAST(SUM(B.TOTOR) AS NUMERIC(18,2)) + "
-                             "(SELECT COALESCE(SUM(Z.VALOR),0) FROM RECALP Z "
+        addForm97Budget(s, sc, scy, m1, m2);
+        s.add(QStringLiteral("(SELECT COALESCE(SUM(Z.VALOR),0) FROM RECALP Z "
                              " INNER JOIN RECDIS Y ON Y.FICHA= Z.FICHA "
                              " WHERE Y.COD_TCE = B.COD_TCE AND Y.FONCODIGO = B.FONCODIGO "
                              " AND EXTRACT(MONTH FROM Z.DTLAN) <= ?) AS ORCADA_ATUAL, "),
@@ -142,15 +164,10 @@ QString padRight(QString text, int width)
 
 } // namespace
 
-void RevenueWriter::write(RunContext& c)
+void RevenueWriter::writeBody(RunContext& c, const QString& key)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;
-    const QString key = QStringLiteral("REC") + c.bim + c.ano.mid(2, 2) + QStringLiteral("S");
-
-    f.resetSeq();
-    p.setFileValue(0);
-    f.CRIAR_ARQ(key);
 
     const bool form95 = deductionGroup(c.db) == QLatin1String("95");
 
@@ -170,8 +187,6 @@ void RevenueWriter::write(RunContext& c)
     SqlQuery revenue(c.db, rq.text);
     revenue.exec(rq.values);
     p.setFileRange(revenue.size() + 2);
-
-    f.writeLine(f.headerLine(QStringLiteral("RECEITA"), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, 10));
     p.setFileValue(1);
 
     const SqlText sq = sourceQuery(c, form95);
@@ -214,9 +229,18 @@ void RevenueWriter::write(RunContext& c)
         p.pump();
     }
 
-    f.writeLine(f.trailerLine(149));
     p.setFileValue(++done);
-    f.FECHA_ARQ();
+}
+
+QList<NamedSql> RevenueWriter::statements(const RunContext& c)
+{
+    return {
+        {QStringLiteral("REC deduction group"), deductionGroupQuery()},
+        {QStringLiteral("REC revenue, form 97"), revenueQuery(c, false)},
+        {QStringLiteral("REC revenue, form 95"), revenueQuery(c, true)},
+        {QStringLiteral("REC sources, form 97"), sourceQuery(c, false)},
+        {QStringLiteral("REC sources, form 95"), sourceQuery(c, true)},
+    };
 }
 
 } // namespace tcezq

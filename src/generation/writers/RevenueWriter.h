@@ -8,7 +8,14 @@ namespace tcezq {
 
 class RevenueWriter : public Writer {
 public:
-    void write(RunContext& context) override;
+    // The statements the writer sends, both deduction forms.
+    static QList<NamedSql> statements(const RunContext& c);
+
+protected:
+    void writeBody(RunContext& c, const QString& key) override;
+    QString typeName() const override { return QStringLiteral("RECEITA"); }
+    int headerBlanks() const override { return 10; }
+    int trailerBlanks() const override { return 149; }
 };
 
 } // namespace tcezq

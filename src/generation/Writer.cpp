@@ -1,0 +1,33 @@
+#include "generation/Writer.h"
+
+#include "app/Progress.h"
+#include "generation/RunContext.h"
+#include "generation/SubmissionFile.h"
+
+namespace tcezq {
+
+void Writer::write(RunContext& c, const QString& key)
+{
+    SubmissionFile& f = *c.file;
+    f.resetSeq();
+    c.progress->setFileValue(0);
+    f.CRIAR_ARQ(key);
+    writeHeader(c);
+    writeBody(c, key);
+    writeTrailer(c);
+    f.FECHA_ARQ();
+}
+
+void Writer::writeHeader(RunContext& c)
+{
+    SubmissionFile& f = *c.file;
+    f.writeLine(f.headerLine(typeName(), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, headerBlanks()));
+}
+
+void Writer::writeTrailer(RunContext& c)
+{
+    SubmissionFile& f = *c.file;
+    f.writeLine(f.trailerLine(trailerBlanks()));
+}
+
+} // namespace tcezq
