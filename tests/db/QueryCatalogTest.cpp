@@ -2,10 +2,12 @@
 // sent (values bound as parameters, never spliced), must prepare against the schema
 // and run with its values on a small installation. This keeps the schema honest:
 // a renamed column, a missing table or an ambiguous name fails here first.
-// Scope conditions are given in their entity form (" AND B.EMPRESA = ? "); the fund
-// and consolidated forms are added where the text around them differs.
+// The writers' statements come from the writers' own query builders (every scope);
+// the others are listed below as their code sends them.
 #include "FixtureDb.h"
 #include "QueryCatalogData.h"
+#include "generation/RunContext.h"
+#include "generation/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -41,374 +44,13 @@ const QVariant M2 = QStringLiteral("04");
 const QVariant Y = QStringLiteral("2014");
 const QVariant E = QStringLiteral("1");
 const QVariant F = QStringLiteral("3");
-const QVariant KEY = QStringLiteral("1001");
 
 QString sc(const QString& alias = QStringLiteral("B"))
 {
     return QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias);
 }
 
-// ---- revenue (annex 01, RECBBAAS) ----
-
-QString revenueFirstPart(const QString& scope)
-{
-    return QStringLiteral(
-               "SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, CAST(SUM(A.ORCADA_INICIAL) AS "
-               "NUMERIC(18,2)) AS PREV_INICIAL, CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
-               "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS "
-               "REALIZ_EXERC FROM RECEITA_NIVEL (?,?) A ")
-           + QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("INNER JOIN RECTAB C ON C.CODRE = B.CODRE ") + QStringLiteral("WHERE (B.EXTRA = 'N') ")
-           + scope;
-}
-
-QString revenueForm97(const QString& scope, const QString& scopeY)
-{
-    return revenueFirstPart(scope) + QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '97' ")
-           + QStringLiteral("GROUP BY C.COD_TCE, B.foncodigo ") + QStringLiteral("UNION ALL ")
-           + QStringLiteral("SELECT ") + QStringLiteral("CAST(B.COD_TCE AS VARCHAR(18))  AS RECEITA, ")
-           + QStringLiteral("B.foncodigo, ") + QStringLiteral("CAST(SUM(B.TOTOR) AS NUMERIC(18,2)) AS PREV_INICIAL, ")
-           + QStringLiteral("CAST(SUM(B.TOTOR) AS NUMERIC(18,2)) + ")
-           + QStringLiteral("(SELECT COALESCE(SUM(Z.VALOR),0) FROM RECALP Z ")
-           + QStringLiteral(" INNER JOIN RECDIS Y ON Y.FICHA= Z.FICHA ")
-           + QStringLiteral(" WHERE Y.COD_TCE = B.COD_TCE AND Y.FONCODIGO = B.FONCODIGO ")
-           + QStringLiteral(" AND EXTRACT(MONTH FROM Z.DTLAN) <= ?) AS ORCADA_ATUAL, ")
-           + QStringLiteral(" CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, ")
-           + QStringLiteral("(SELECT CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) ") + QStringLiteral("FROM RECEIT Z ")
-           + QStringLiteral("INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA ") + QStringLiteral("WHERE Z.DTLAN <= ? ")
-           + scopeY + QStringLiteral("AND Y.cod_tce = B.COD_TCE) AS REALIZ_EXERC ") + QStringLiteral("FROM RECEIT A ")
-           + QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (?,?) ") + scope
-           + QStringLiteral("AND B.cod_tce IS NOT NULL ") + QStringLiteral("GROUP BY B.COD_TCE, B.foncodigo ");
-}
-
-QString revenueForm95(const QString& scope, const QString& scopeY)
-{
-    return revenueFirstPart(scope) + QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' ")
-           + QStringLiteral("GROUP BY C.COD_TCE, B.foncodigo ") + QStringLiteral("UNION ALL ")
-           + QStringLiteral("SELECT ") + QStringLiteral("CAST(C.COD_TCE AS VARCHAR(18))  AS RECEITA, ")
-           + QStringLiteral("B.foncodigo, ") + QStringLiteral("CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS PREV_INICIAL, ")
-           + QStringLiteral("CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS ORCADA_ATUAL, ")
-           + QStringLiteral("CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, ") + QStringLiteral("(SELECT ")
-           + QStringLiteral("CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) ") + QStringLiteral("FROM RECEIT Z ")
-           + QStringLiteral("INNER JOIN RECDIS Y ON Y.FICHA = Z.fichadeduz ")
-           + QStringLiteral("LEFT JOIN RECORC_DEDUCOES W ON W.codre = Y.codre ")
-           + QStringLiteral("WHERE Z.DTLAN <= ? ") + scopeY + QStringLiteral("AND W.cod_tce = C.COD_TCE) AS REALIZ_EXERC ")
-           + QStringLiteral("FROM RECEIT A ") + QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz ")
-           + QStringLiteral("LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre ")
-           + QStringLiteral("WHERE EXTRACT(MONTH FROM A.DTLAN) IN (?,?) ") + scope
-           + QStringLiteral("GROUP BY C.COD_TCE, B.foncodigo ");
-}
-
-QString sourceFirstPart(const QString& scope)
-{
-    return QStringLiteral("SELECT distinct B.foncodigo AS FONTERECURSO, (SELECT Z.foncodigodesc FROM FONCODIGO Z "
-                          "WHERE Z.foncodigo = B.foncodigo) AS FONCODIGODESCR   FROM RECEITA_NIVEL (?,?) A ")
-           + QStringLiteral("  INNER JOIN RECDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("  INNER JOIN RECTAB C ON C.CODRE = B.CODRE ") + QStringLiteral("  WHERE (B.EXTRA = 'N') ")
-           + scope;
-}
-
-QString sourceForm97(const QString& scope)
-{
-    return sourceFirstPart(scope) + QStringLiteral("  AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> 97 ")
-           + QStringLiteral("  UNION ALL ") + QStringLiteral("  SELECT distinct B.foncodigo AS FONTERECURSO, ")
-           + QStringLiteral("  (SELECT Z.foncodigodesc FROM FONCODIGO Z WHERE Z.foncodigo = B.foncodigo) AS "
-                            "FONCODIGODESCR ")
-           + QStringLiteral("  FROM RECEIT A ") + QStringLiteral("  INNER JOIN RECDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("  WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (?,?) ") + scope;
-}
-
-QString sourceForm95(const QString& scope)
-{
-    return sourceFirstPart(scope) + QStringLiteral("  AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> 95 ")
-           + QStringLiteral("  UNION ALL ") + QStringLiteral("  SELECT distinct B.foncodigo AS FONTERECURSO, ")
-           + QStringLiteral("  (SELECT Z.foncodigodesc FROM FONCODIGO Z WHERE Z.foncodigo = B.foncodigo) AS "
-                            "FONCODIGODESCR ")
-           + QStringLiteral("  FROM RECEIT A ") + QStringLiteral("  INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz ")
-           + QStringLiteral("  LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre ")
-           + QStringLiteral("WHERE EXTRACT(MONTH FROM A.DTLAN) IN (?,?) ") + scope;
-}
-
-const QString kDeductionGroup = QStringLiteral(
-    "select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from recorc_deducoes a order by codre");
-
-// ---- expense (annex 01, DESBBAAS) and expense by function (annex 02) ----
-
-const QVariant CATEC = QStringLiteral("3.3.90.39");
-const QVariant FR = QStringLiteral("001");
 const QVariant CODLO = QStringLiteral("020201");
-const QVariant FUN = QStringLiteral("12");
-const QVariant SUB = QStringLiteral("361");
-const QVariant PROG = QStringLiteral("0012");
-const QVariant PA = QStringLiteral("2010");
-
-QString expenseClassifications()
-{
-    return QStringLiteral("SELECT  CAST(SUBSTRING(COALESCE(B.CATEC,'0.0.00.00') FROM 1 FOR 9) AS VARCHAR(9)) AS "
-                          "CATEC, B.foncodigo AS FONTERECURSO, B.codlo, B.funcao, B.subfuncao, B.programa, "
-                          "B.projativ FROM DESDIS B WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("UNION ") + QStringLiteral("SELECT ")
-           + QStringLiteral("CAST(COALESCE(SUBSTRING(A.CATEC_ANT FROM 1 FOR 9),'0.0.00.00') AS VARCHAR(9)) AS CATEC, ")
-           + QStringLiteral("coalesce(a.FRC,B.foncodigo) AS FONTERECURSO, ")
-           + QStringLiteral("A.codlo_ant AS CODLO, ")
-           + QStringLiteral("CAST(SUBSTRING(A.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)) AS FUNCAO, ")
-           + QStringLiteral("CAST(SUBSTRING(A.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)) AS subfuncao, ")
-           + QStringLiteral("CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)) AS PROGRAMA, ")
-           + QStringLiteral("CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)) AS PROJATIV ")
-           + QStringLiteral("FROM DESPES A ") + QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' ") + QStringLiteral("AND B.EXTRA = 'S' ")
-           + sc() + QStringLiteral("ORDER BY 1");
-}
-
-QString expensePrograms(const QString& end)
-{
-    return QStringLiteral("SELECT distinct     B.programa, tabprograma.nome FROM DESDIS B     inner join tabprograma "
-                          "on tabprograma.programa = B.programa     WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("UNION ") + QStringLiteral("SELECT distinct ")
-           + QStringLiteral("    B.programa, tabprograma.nome FROM DESPES A ")
-           + QStringLiteral("    INNER JOIN DESDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("    inner join tabprograma on tabprograma.programa = B.programa ")
-           + QStringLiteral("    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' ") + QStringLiteral("    AND B.EXTRA = 'S' ")
-           + sc() + end;
-}
-
-QString expenseActions()
-{
-    return QStringLiteral("SELECT distinct     B.Projativ, c.nome, B.PROGRAMA FROM DESDIS B     inner join "
-                          "TabProjAtiv c on c.projativ = B.projativ     WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("UNION ") + QStringLiteral("SELECT distinct ")
-           + QStringLiteral("    COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), B.PROJATIV), ")
-           + QStringLiteral("    c.nome, CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)) AS PROGRAMA ")
-           + QStringLiteral(" FROM DESPES A ") + QStringLiteral("    INNER JOIN DESDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("    inner join TabProjativ c on c.Projativ = COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM "
-                            "13 FOR 4) AS VARCHAR(4)), B.PROJATIV) ")
-           + QStringLiteral("    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' ") + QStringLiteral("    AND B.EXTRA = 'S' ")
-           + sc() + QStringLiteral("    ORDER BY 1");
-}
-
-QString expenseUnits()
-{
-    return QStringLiteral("SELECT distinct B.poder||B.orgao||B.unidade as Unidade, c.nome FROM DESDIS B inner join "
-                          "tabunidade c on c.poder = b.poder and c.orgao = b.orgao and c.unidade = B.unidade WHERE "
-                          "B.EXTRA = 'N' ")
-           + sc() + QStringLiteral(" ") + QStringLiteral("UNION ") + QStringLiteral(" ")
-           + QStringLiteral("SELECT distinct a.codlo_ant as Unidade, c.nome ") + QStringLiteral("FROM DESPES A ")
-           + QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA ")
-           + QStringLiteral("inner join tabunidade c on c.poder||c.orgao||c.unidade = a.codlo_ant ")
-           + QStringLiteral("WHERE ") + QStringLiteral("SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' ")
-           + QStringLiteral("AND B.EXTRA = 'S' ") + sc() + QStringLiteral("ORDER BY 1 ");
-}
-
-QString expenseAmounts()
-{
-    return QStringLiteral("SELECT CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, CAST(SUM(A.DOTAC) + "
-                          "SUM(A.ALTDO)  AS numeric(18,2)) AS DOT_ATUAL, CAST(SUM(A.EMPMES) AS numeric(18,2)) AS "
-                          "EMP_BIM, CAST(SUM(A.EMPATUAL) AS numeric(18,2)) AS EMP_EXERC, CAST(SUM(A.LIQMES) AS "
-                          "numeric(18,2)) AS LIQ_BIM, CAST(SUM(A.LIQATUAL) AS numeric(18,2)) AS LIQ_EXERC FROM "
-                          "DESPESA_NIVEL(?,? ) A ")
-           + QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA ") + QStringLiteral("AND B.EXTRA = 'N' ") + sc()
-           + QStringLiteral("AND SUBSTRING(A.CATEC FROM 1 FOR 9) = ? ") + QStringLiteral("AND B.foncodigo = ? ")
-           + QStringLiteral("AND B.CODLO = ? ") + QStringLiteral("AND B.FUNCAO = ? ") + QStringLiteral("AND B.SUBFUNCAO = ? ")
-           + QStringLiteral("AND B.PROGRAMA = ? ") + QStringLiteral("AND B.PROJATIV = ? ");
-}
-
-QString expenseCarriedOver()
-{
-    return QStringLiteral("SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z INNER JOIN "
-                          "DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM VIEWLIQ     "
-                          "                  INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP                       "
-                          "INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE "
-                          "SUBSTRING(DES.CATEC_ANT FROM 1 FOR 9) = ? ")
-           + sc(QStringLiteral("G")) + QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' ")
-           + QStringLiteral("                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
-                            "CADCLI)) ")
-           + QStringLiteral("AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ")
-           + QStringLiteral("AND SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) =? ") + sc(QStringLiteral("H"))
-           + QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? ") + QStringLiteral("AND COALESCE(Z.codlo_ant, H.CODLO) = ? ")
-           + QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO) = ? ")
-           + QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO) = ? ")
-           + QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA) = ? ")
-           + QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV) = ? ");
-}
-
-QString functionLines()
-{
-    return QStringLiteral("SELECT  CAST(COALESCE(B.FUNCAO,'00') AS VARCHAR(2)) AS FUNCAO, CAST(COALESCE(B.SUBFUNCAO,"
-                          "'000') AS VARCHAR(3)) AS SUBFUNCAO, CAST (CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE "
-                          "'1' END AS VARCHAR(1)) AS TIPO FROM DESDIS B WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("UNION ") + QStringLiteral("SELECT ")
-           + QStringLiteral("CAST(COALESCE(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2),'00') AS VARCHAR(2)) AS FUNCAO, ")
-           + QStringLiteral("CAST(COALESCE(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3),'000') AS VARCHAR(3)) AS SUBFUNCAO, ")
-           + QStringLiteral("CAST (CASE ") + QStringLiteral("WHEN SUBSTRING(B.CATEC_ANT FROM 5 FOR 2) = '91' THEN '2' ")
-           + QStringLiteral("ELSE '1' END AS VARCHAR(1)) AS TIPO ") + QStringLiteral("FROM DESPES B ")
-           + QStringLiteral("INNER JOIN DESDIS A ON A.FICHA = B.FICHA ")
-           + QStringLiteral("WHERE SUBSTRING(A.BALCO FROM 1 FOR 4) = '3211' ") + QStringLiteral("AND A.EXTRA = 'S' ")
-           + sc(QStringLiteral("A")) + QStringLiteral("ORDER BY 1");
-}
-
-QString functionAmounts(const QString& modality)
-{
-    return QStringLiteral("SELECT CAST(COALESCE(SUM(A.DOTAC),0) AS NUMERIC(18,2)) AS DOT_INICIAL, "
-                          "CAST(COALESCE(SUM(A.DOTAC),0) + COALESCE(SUM(A.ALTDO),0) AS NUMERIC(18,2)) AS DOT_ATUAL, "
-                          "CAST(COALESCE(SUM(A.EMPMES),0) AS NUMERIC(18,2)) AS EMP_BIM, "
-                          "CAST(COALESCE(SUM(A.EMPATUAL),0) AS NUMERIC(18,2)) AS EMP_EXERC, "
-                          "CAST(COALESCE(SUM(A.LIQMES),0) AS NUMERIC(18,2)) AS LIQ_BIM, "
-                          "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC FROM DESPESA_NIVEL(?,?) A ")
-           + QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA ") + QStringLiteral("AND B.EXTRA = 'N' ") + sc()
-           + QStringLiteral("AND B.MODALIDADE %1 '91' ").arg(modality) + QStringLiteral("AND B.FUNCAO = ? ")
-           + QStringLiteral("AND B.SUBFUNCAO = ? ");
-}
-
-QString functionCarriedOver()
-{
-    return QStringLiteral("SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z INNER JOIN "
-                          "DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM VIEWLIQ     "
-                          "                  INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP                       "
-                          "INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE "
-                          "SUBSTRING(DES.CFPRO_ANT FROM 1 FOR 2) =? ")
-           + QStringLiteral("                      AND SUBSTRING(DES.CFPRO_ANT FROM 4 FOR 3) =? ") + sc(QStringLiteral("G"))
-           + QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' ")
-           + QStringLiteral("AND G.MODALIDADE <> '91' ")
-           + QStringLiteral("                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
-                            "CADCLI)) ")
-           + QStringLiteral("AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ")
-           + QStringLiteral("AND SUBSTRING(Z.CFPRO_ANT FROM 1 FOR 2) =? ")
-           + QStringLiteral("AND SUBSTRING(Z.CFPRO_ANT FROM 4 FOR 3) =? ") + sc(QStringLiteral("H"))
-           + QStringLiteral("AND H.MODALIDADE <> '91' ");
-}
-
-// ---- commitments (annex 14) ----
-
-QString invoiceLookup(const QString& column, const QString& fallback, const QString& alias, const QString& gap)
-{
-    return QStringLiteral("COALESCE((SELECT FIRST 1 N.%1 FROM NOTA N %2INNER JOIN VIEWLIQ Z ON Z.PKEMP = N.PKEMP AND "
-                          "N.NUMSUB = Z.NUMSUB %2INNER JOIN DESSUB Y ON Y.PKEMP = Z.PKEMP AND Y.NUMLIQ = Z.NUMSUB "
-                          "%2INNER JOIN SUBORD S ON S.PKEMP = Y.PKEMP AND S.NUMSUB = Y.NUMSUB %2WHERE S.ORDPG = "
-                          "R.ORDPG), (SELECT FIRST 1 N.%1 FROM NOTA N WHERE N.PKEMP = %3)) ")
-               .arg(column, gap, fallback)
-           + QStringLiteral(" AS %1,").arg(alias);
-}
-
-const QString kPaymentNumber = QStringLiteral(
-    "CASE WHEN SUBSTRING(C.BALCO FROM 1 FOR 4) = '3111' THEN EXTRACT(YEAR FROM R.DTLAN)||'OB'||R.ORDPG WHEN "
-    "SUBSTRING(C.BALCO FROM 1 FOR 4) <> '3111' THEN 'CH'||R.CHEQN END AS NUMEROOBCHEQUE,");
-
-QString commitments()
-{
-    return QStringLiteral(
-               "SELECT A.NEMPG AS EMPENHO,A.PKEMP, COALESCE(A.PROC,NEMPG) AS PROCESSO,CASE WHEN A.TPEM = 'OR' THEN "
-               "'O' WHEN A.TPEM = 'ES' THEN 'E' WHEN A.TPEM = 'GL' THEN 'G' ELSE 'O' END AS TIPOEMPENHO,"
-               "LIC.LICITACAO AS PROC_LICIT,B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTO_DESPESA,"
-               "B.FONCODIGO AS FONTE_REC,CASE WHEN D.CODTIP = '01' THEN '0' WHEN D.CODTIP = '02' THEN '1' WHEN "
-               "D.CODTIP <> '01' AND D.CODTIP <> '02' THEN '3' END AS TIPOFOR,COALESCE(D.INSMF,'00000000000000') AS "
-               "N_DOCUMENTO,D.NOME AS NOME_CREDOR,A.DATAE AS DATA_EMP,SUM(A.VADEM) AS VALOR_EMP,CASE WHEN A.TPEM = "
-               "'FM' THEN '60' WHEN A.TPEM = 'FO' THEN '40' ELSE '00' END AS FUNDEF,CAST('00' AS VARCHAR(2)) AS "
-               "ROYALTIES,B.PODER||'0'||B.ORGAO AS CLASS_INSTITUCIONAL,B.FUNCAO||'.'||SUBFUNCAO AS CLASS_FUNCIONAL,"
-               "B.PROGRAMA||B.PROJATIV||B.ACAO AS CLASS_PROGRAMATICA FROM DESPES A INNER JOIN DESFOR D ON D.CODIF = "
-               "A.CODIF INNER JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN cadlicitacao LIC ON LIC.NUMLIC = A.NUMLIC "
-               "WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("AND A.VADEM > 0 ") + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? ")
-           + QStringLiteral("GROUP BY A.NEMPG,A.PKEMP, A.PROC,A.TPEM,B.PODER,B.ORGAO,B.FUNCAO,SUBFUNCAO,B.PROGRAMA,"
-                            "B.PROJATIV,B.ACAO,LIC.LICITACAO,B.CATEGORIA,B.GRUPO,B.MODALIDADE,B.ELEMENTO,B.FONCODIGO,"
-                            "D.CODTIP,D.INSMF,D.NOME,A.DATAE ");
-}
-
-QString payments()
-{
-    const QString key = QStringLiteral("?");
-    return QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + kPaymentNumber
-           + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,") + invoiceLookup(QStringLiteral("NOTA"), key, QStringLiteral("NOTAFISCAL"), {})
-           + invoiceLookup(QStringLiteral("SERIE"), key, QStringLiteral("SERIENOTAFISCAL"), {})
-           + invoiceLookup(QStringLiteral("DTLAN"), key, QStringLiteral("DATANOTAFISCAL"), {})
-           + invoiceLookup(QStringLiteral("CHAVE_NOTA"), key, QStringLiteral("CODIGOVALIDACAONOTA"), {})
-           + QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE ")
-           + QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP INNER JOIN DESDIS B ON "
-                            "B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA INNER JOIN DESFOR D ON D.CODIF "
-                            "= A.CODIF INNER JOIN DESSUB E ON E.PKEMP = R.PKEMP AND E.NUMSUB = R.NUMSUB INNER JOIN "
-                            "VIEWLIQ F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMLIQ ")
-           + QStringLiteral("WHERE B.EXTRA = 'N' ") + sc() + QStringLiteral("AND R.PKEMP = ? ") + QStringLiteral("AND R.VALOR > 0 ")
-           + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) ") + QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? ")
-           + QStringLiteral("GROUP BY R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, R.CONTA ");
-}
-
-QString annulments()
-{
-    return QStringLiteral("SELECT Z.NEMPG AS EMPENHO_ANULACAO,Z.NEMPG AS NOTA_ANULACAO,SUM(D.VADEM) * -1 AS "
-                          "VALOR_ANULACAO,CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) AS MOTIVO_ANULACAO,"
-                          "D.DATAE AS DATA_ANULACAO FROM DESPES D INNER JOIN DESDIS A ON A.FICHA = D.FICHA INNER JOIN "
-                          "DESPES Z ON Z.PKEMP = D.PKEMPA WHERE A.EXTRA = 'N' AND D.VADEM < 0 AND D.TPEM in "
-                          "('AN','DA') ")
-           + sc(QStringLiteral("A")) + QStringLiteral("AND Z.PKEMP = ? ")
-           + QStringLiteral("AND EXTRACT(MONTH FROM d.datae) IN (?,?) ") + QStringLiteral("AND EXTRACT(YEAR FROM d.datae) = ? ")
-           + QStringLiteral("GROUP BY Z.NEMPG,D.DATAE,CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) ");
-}
-
-QString paymentAnnulments()
-{
-    return QStringLiteral("SELECT (SELECT CASE WHEN SUBSTRING(X.BALCO FROM 1 FOR 4) = '3111'             THEN "
-                          "EXTRACT(YEAR FROM Z.DTLAN)||'OB'||Z.ORDPG         WHEN SUBSTRING(X.BALCO FROM 1 FOR 4) <> "
-                          "'3111'             THEN 'CH'||Z.CHEQN END FROM RATEIO_PAGAMENTO Z INNER JOIN DESCON X ON "
-                          "X.CONTA = Z.CONTA INNER JOIN DESPES W ON W.pkemp = Z.pkemp WHERE W.pkemp = ?) "
-                          "\"NUMEROOBCHEQUE\", ")
-           + QStringLiteral("CAST(R.DTLAN AS DATE) AS DATAANULA,")
-           + invoiceLookup(QStringLiteral("NOTA"), QStringLiteral("?"), QStringLiteral("notaanula"), QStringLiteral("  "))
-                 .replace(QStringLiteral(")) "), QStringLiteral(")) "))
-                 .replace(QStringLiteral(" AS notaanula,"), QStringLiteral("   AS notaanula, "))
-           + QStringLiteral("  A.nempg AS NUMEROEMPENHO, ") + QStringLiteral("SUM(R.VALOR) * -1 AS VALORANULA ")
-           + QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP INNER JOIN DESDIS B ON "
-                            "B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA INNER JOIN DESFOR D ON D.CODIF "
-                            "= A.CODIF WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? ") + QStringLiteral("AND A.PKEMPA = ? ")
-           + QStringLiteral("AND R.VALOR < 0 ") + QStringLiteral("GROUP BY A.nempg, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN ");
-}
-
-QString earlierPayments()
-{
-    const QString own = QStringLiteral("R.PKEMP");
-    return QStringLiteral("SELECT R.NEMPG AS EMPENHO,") + kPaymentNumber + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,")
-           + invoiceLookup(QStringLiteral("NOTA"), own, QStringLiteral("NOTAFISCAL"), {})
-           + invoiceLookup(QStringLiteral("SERIE"), own, QStringLiteral("SERIENOTAFISCAL"), {})
-           + invoiceLookup(QStringLiteral("DTLAN"), own, QStringLiteral("DATANOTAFISCAL"), {})
-           + invoiceLookup(QStringLiteral("CHAVE_NOTA"), own, QStringLiteral("CODIGOVALIDACAONOTA"), {})
-           + QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE FROM "
-                            "RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP INNER JOIN DESDIS B ON "
-                            "B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA INNER JOIN DESFOR D ON D.CODIF "
-                            "= A.CODIF WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) < ? ") + QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? ")
-           + QStringLiteral("AND R.VALOR > 0 ") + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? ")
-           + QStringLiteral("GROUP BY R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, R.CONTA, R.PKEMP ");
-}
-
-QString earlierAnnulments()
-{
-    return QStringLiteral("SELECT B.NEMPG AS EMPENHO_ANULACAO,B.NEMPG AS NOTA_ANULACAO,SUM(D.VADEM) * -1 AS "
-                          "VALOR_ANULACAO,CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) AS MOTIVO_ANULACAO,"
-                          "D.DATAE AS DATA_ANULACAO FROM DESPES D INNER JOIN DESDIS A ON A.FICHA = D.FICHA INNER JOIN "
-                          "DESPES B ON B.PKEMP = D.PKEMPA WHERE A.EXTRA = 'N' AND D.VADEM < 0 AND D.TPEM = 'AN' ")
-           + sc(QStringLiteral("A")) + QStringLiteral("AND EXTRACT(MONTH FROM D.DATAE) IN (?,?) ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM D.DATAE) = ? ") + QStringLiteral("AND EXTRACT(MONTH FROM B.DATAE) < ? ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM B.DATAE) = ? ")
-           + QStringLiteral("GROUP BY B.NEMPG,D.DATAE,CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) ");
-}
-
-QString earlierPaymentAnnulments()
-{
-    return QStringLiteral("SELECT ") + kPaymentNumber + QStringLiteral("R.DTLAN AS DATAANULA,")
-           + invoiceLookup(QStringLiteral("NOTA"), QStringLiteral("?"), QStringLiteral("notaanula"), QStringLiteral("  "))
-                 .replace(QStringLiteral(" AS notaanula,"), QStringLiteral("   AS notaanula, "))
-           + QStringLiteral("  A.nempg AS NUMEROEMPENHO, ") + QStringLiteral("SUM(R.VALOR) AS VALORANULA ")
-           + QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP INNER JOIN DESDIS B ON "
-                            "B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA INNER JOIN DESFOR D ON D.CODIF "
-                            "= A.CODIF WHERE B.EXTRA = 'N' ")
-           + sc() + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? ") + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) < ? ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? ") + QStringLiteral("AND R.VALOR < 0 ")
-           + QStringLiteral("GROUP BY A.nempg, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN ");
-}
 
 // ---- procurement (annex 13) ----
 
@@ -523,37 +165,6 @@ std::vector<CatalogQuery> catalogue()
                         "ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM "
                         "ORDPAG.DTPAG) <= ? AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=?"),
          {M2, Y}, 1},
-        // revenue file
-        {"DeductionGroup", kDeductionGroup, {}, 1},
-        {"RevenueForm97Entity", revenueForm97(sc(), sc(QStringLiteral("Y"))), {D1, D2, E, M2, D2, E, M1, M2, E}, 3},
-        {"RevenueForm97Fund", revenueForm97(fund, fundY), {D1, D2, F, M2, D2, F, M1, M2, F}, 0},
-        {"RevenueForm97Consolidated", revenueForm97(none, none), {D1, D2, M2, D2, M1, M2}, 3},
-        {"RevenueForm95Entity", revenueForm95(sc(), sc(QStringLiteral("Y"))), {D1, D2, E, D2, E, M1, M2, E}, 2},
-        {"RevenueForm95Consolidated", revenueForm95(none, none), {D1, D2, D2, M1, M2}, 2},
-        {"SourcesForm97Entity", sourceForm97(sc()), {D1, D2, E, M1, M2, E}, 2},
-        {"SourcesForm95Entity", sourceForm95(sc()), {D1, D2, E, M1, M2, E}, 2},
-        // expense file
-        {"ExpenseClassifications", expenseClassifications(), {E, E}, 1},
-        {"ExpensePrograms", expensePrograms(QStringLiteral("    ORDER BY 1")), {E, E}, 1},
-        // as the writer has it, ending in "; ": the engine takes the terminator
-        {"ExpenseProgramsWithTerminator", expensePrograms(QStringLiteral("    ORDER BY 1; ")), {E, E}, 1},
-        {"ExpenseActions", expenseActions(), {E, E}, 1},
-        {"ExpenseUnits", expenseUnits(), {E, E}, 1},
-        {"ExpenseAmounts", expenseAmounts(), {D1, D2, E, CATEC, FR, CODLO, FUN, SUB, PROG, PA}, 1},
-        {"ExpenseCarriedOver", expenseCarriedOver(), {CATEC, E, CATEC, E, FR, CODLO, FUN, SUB, PROG, PA}, 1},
-        // expense-by-function file
-        {"FunctionLines", functionLines(), {E, E}, 1},
-        {"FunctionAmountsOrdinary", functionAmounts(QStringLiteral("<>")), {D1, D2, E, FUN, SUB}, 1},
-        {"FunctionAmountsIntra", functionAmounts(QStringLiteral("=")), {D1, D2, E, FUN, SUB}, 1},
-        {"FunctionCarriedOver", functionCarriedOver(), {FUN, SUB, E, FUN, SUB, E}, 1},
-        // commitment file
-        {"Commitments", commitments(), {E, M1, M2, Y}, 2},
-        {"CommitmentPayments", payments(), {KEY, KEY, KEY, KEY, E, KEY, M1, M2, Y}, 1},
-        {"CommitmentAnnulments", annulments(), {E, KEY, M1, M2, Y}, 1},
-        {"CommitmentPaymentAnnulments", paymentAnnulments(), {KEY, KEY, E, M1, M2, Y, KEY}, 1},
-        {"EarlierCommitmentPayments", earlierPayments(), {E, M1, Y, M1, M2, Y}, 1},
-        {"EarlierCommitmentAnnulments", earlierAnnulments(), {E, M1, M2, Y, M1, Y}, 1},
-        {"EarlierCommitmentPaymentAnnulments", earlierPaymentAnnulments(), {KEY, E, M1, M2, Y, M1, Y}, 1},
         // procurement file
         {"Procurements", procurements(), {M1, M2, E, Y}, 1},
         {"ProcurementParticipants",
@@ -726,6 +337,52 @@ std::vector<CatalogQuery> catalogue()
     return q;
 }
 
+// The statements of every built writer, as the writer's own query builders make them,
+// for bimester 2 of 2014 in each scope: entity 1, fund 3 and the consolidated body.
+std::vector<CatalogQuery> writerStatements()
+{
+    struct Scope {
+        const char* name;
+        QString empresa;
+        bool fund;
+    };
+    const Scope scopes[] = {{"Entity", QStringLiteral("1"), false},
+                            {"Fund", QStringLiteral("0"), true},
+                            {"Consolidated", QStringLiteral("0"), false}};
+    std::vector<CatalogQuery> list;
+    for (const tcezq::WriterInfo& w : tcezq::writerTable()) {
+        if (!w.statements)
+            continue;
+        for (const Scope& scope : scopes) {
+            tcezq::RunContext c;
+            c.ano = QStringLiteral("2014");
+            c.mexer = c.ano;
+            c.period = tcezq::BimesterPeriod::of(2, 2014);
+            c.bim = c.period.bim;
+            c.tipo = QStringLiteral("O");
+            c.empresa = scope.empresa;
+            c.fundScope = scope.fund;
+            c.fundCode = scope.fund ? F.toString() : QString();
+            for (const tcezq::NamedSql& n : w.statements(c)) {
+                std::string name = n.name.toStdString() + " " + scope.name;
+                for (char& ch : name)
+                    if (!std::isalnum(static_cast<unsigned char>(ch)))
+                        ch = '_';
+                list.push_back({name, n.sql.text, n.sql.values, 0});
+            }
+        }
+    }
+    return list;
+}
+
+std::vector<CatalogQuery> everyStatement()
+{
+    std::vector<CatalogQuery> list = catalogue();
+    for (CatalogQuery& q : writerStatements())
+        list.push_back(std::move(q));
+    return list;
+}
+
 class QueryCatalogue : public ::testing::TestWithParam<CatalogQuery> {
 protected:
     static void SetUpTestSuite() { fixture_ = new FixtureDb(QString::fromUtf8(tcezq::test::kQueryCatalogData)); }
@@ -767,7 +424,7 @@ TEST_P(QueryCatalogue, PreparesAndRunsWithItsValues)
     EXPECT_TRUE(db.rollback());
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, QueryCatalogue, ::testing::ValuesIn(catalogue()),
+INSTANTIATE_TEST_SUITE_P(Statements, QueryCatalogue, ::testing::ValuesIn(everyStatement()),
                          [](const ::testing::TestParamInfo<CatalogQuery>& info) { return info.param.name; });
 
 } // namespace

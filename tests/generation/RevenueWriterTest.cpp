@@ -150,6 +150,27 @@ TEST(RevenueWriter, Form97EntityScope)
                        }));
 }
 
+TEST(RevenueWriter, Form97CountsEachBudgetLinesForecastOncePerGroup)
+{
+    // Line 7 has two postings in the bimester, line 13 (same court code and source)
+    // one: the forecast is -2000.00 + -500.00, not -2000.00 twice. Line 14 has the
+    // same code but no posting in the bimester and stays out, as before.
+    WriterTestRun t(kWriterTestBodies + kRevenue + kDeduction97
+                    + QStringLiteral(
+                        "INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC) VALUES (12, 7, '20.02.2014', -65.50);"
+                        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, FONCODIGO, TOTOR, COD_TCE) "
+                        "VALUES (13, '9721.01.03', 1, 'N', '001', -500, '97210102');"
+                        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, FONCODIGO, TOTOR, COD_TCE) "
+                        "VALUES (14, '9721.01.04', 1, 'N', '001', -700, '97210102');"
+                        "INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC) VALUES (13, 13, '11.02.2014', -10.00);"
+                        "INSERT INTO RECALP (NUMLAN, FICHA, DTLAN, VALOR) VALUES (2, 13, '01.02.2014', -40.00);"));
+    const WriterOutput out = t.run(QStringLiteral("REC"), QStringLiteral("REC0114S"), entityScope(kEntity1));
+
+    EXPECT_TRUE(out.lines.contains(revenueLine(QStringLiteral("97210102"), "-0000000250000", "-0000000254000",
+                                               "-0000000131000", "-0000000131000", QStringLiteral("001"), 10)))
+        << out.lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(RevenueWriter, Form95ConsolidatedScopeAndAMissingSource)
 {
     WriterTestRun t(kWriterTestBodies + kRevenue + kDeduction95);

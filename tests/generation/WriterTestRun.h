@@ -75,16 +75,24 @@ public:
     // Runs the writer with that code and reads back the file with that key.
     WriterOutput run(const QString& annex, const QString& key, const WriterScope& scope = {}, int bimester = 1)
     {
+        NoProgress progress;
+        return run(QStringList{annex}, key, progress, scope, bimester);
+    }
+
+    // Runs the writers with those codes in one run, reporting to progress, and reads
+    // back the file with that key.
+    WriterOutput run(const QStringList& annexes, const QString& key, Progress& progress,
+                     const WriterScope& scope = {}, int bimester = 1)
+    {
         QTemporaryDir out;
         RecordingDialogs dialogs;
-        NoProgress progress;
         GeneratedFiles files;
         SubmissionFile file(files, out.path(), [] { return kWriterTestClock; });
         Session session(fixture_.programFolder());
         session.connectCurrent(dialogs);
 
         RunChoices choices;
-        choices.annexes = QStringList{annex};
+        choices.annexes = annexes;
         choices.outputFolder = out.path();
         choices.entityItem = scope.entityItem;
         choices.fundScope = scope.fund;
