@@ -18,4 +18,10 @@ private:
     QByteArray utf8_;
 };
 
+// A run stopped on the person's request (Ctrl-C, a signal to end, "Cancelar").
+class RunInterrupted : public AppError {
+public:
+    RunInterrupted() : AppError(QStringLiteral("Geração interrompida.")) {}
+};
+
 } // namespace tcezq

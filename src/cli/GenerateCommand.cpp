@@ -33,9 +33,13 @@ bool parseAnnexes(const QString& text, QStringList& annexes, QString& error)
 {
     annexes.clear();
     const QStringList items = splitList(text);
+    if (items.isEmpty()) {
+        error = QStringLiteral("--anexos sem nenhum anexo: diga quais (DES,REC,...) ou todos");
+        return false;
+    }
     if (items == QStringList{QStringLiteral("TODOS")}) {
         for (const WriterInfo& w : writerTable())
-            if (!w.annual)
+            if (w.make)
                 annexes << w.code;
         return true;
     }
@@ -80,7 +84,7 @@ QString stateWord(GeneratedFileState s)
     case GeneratedFileState::Success: return QStringLiteral("sucesso");
     case GeneratedFileState::WithErrors: return QStringLiteral("com erros");
     case GeneratedFileState::Filling: return QStringLiteral("sendo preenchido");
-    case GeneratedFileState::Problems: return QStringLiteral("problemas");
+    case GeneratedFileState::Problems: return QStringLiteral("não gravado");
     }
     return QString();
 }
@@ -108,7 +112,7 @@ void printList(const GeneratedFiles& files)
 
 } // namespace
 
-int gerar(const QStringList& args)
+int gerar(const QStringList& args, const std::atomic<bool>& stop)
 {
     const Options opts(args,
                        {QStringLiteral("programa"), QStringLiteral("bimestre"), QStringLiteral("entidade"),
@@ -154,6 +158,13 @@ int gerar(const QStringList& args)
                                                           : Answer::Ask;
     TerminalDialogs dialogs(answer);
     Session session(programFolder(opts.value(QStringLiteral("programa"))));
+    // The configuration first, as verificar checks it: a missing or damaged QUBA.INI
+    // is named as such, not as the files it fails to point at.
+    const QStringList problems = configurationProblems(session);
+    for (const QString& p : problems)
+        print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(p)));
+    if (!problems.isEmpty())
+        return 2;
     try {
         const StartupResult start = runStartup(session, dialogs);
         if (start.quitRequested || dialogs.quitRequested())
@@ -180,12 +191,14 @@ int gerar(const QStringList& args)
     SubmissionFile file(files, choices.outputFolder);
     TerminalProgress progress;
     GenerationRun run(session, dialogs, progress, files, file);
+    run.setStopRequest(&stop);
     const RunResult result = run.run(choices);
     progress.finish();
     printList(files);
     switch (result.outcome) {
     case RunOutcome::Success: return 0;
     case RunOutcome::WithErrors: return 1;
+    case RunOutcome::Interrupted: return 130;
     default: return 2;
     }
 }

@@ -36,6 +36,14 @@ int GeneratedFiles::addRow(const QString& name)
     return index;
 }
 
+void GeneratedFiles::setState(int index, GeneratedFileState state)
+{
+    if (index < 0 || index >= rows_.size())
+        return;
+    rows_[index].state = state;
+    emit rowChanged(index);
+}
+
 void GeneratedFiles::completeRow(int index, qint64 lines, const QDate& date, const QString& size,
                                  GeneratedFileState state)
 {
@@ -50,3 +58,4 @@ void GeneratedFiles::completeRow(int index, qint64 lines, const QDate& date, con
 }
 
 } // namespace tcezq
+

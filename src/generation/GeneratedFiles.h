@@ -45,6 +45,10 @@ public:
     void completeRow(int index, qint64 lines, const QDate& date, const QString& size,
                      GeneratedFileState state);
 
+    // Sets the state of a row (Problems: the file was not written). An index outside
+    // the list is ignored.
+    void setState(int index, GeneratedFileState state);
+
 signals:
     void cleared();
     void rowAdded(int index);

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlRecord>
 
 namespace tcezq {
@@ -106,6 +107,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
 {
     RunResult result;
     bool locked = false;
+    unwritten_.clear();
     // However the run ends, the read snapshot ends with it.
     struct EndSnapshot {
         std::unique_ptr<TransactionGuard>& guard;
@@ -149,15 +151,26 @@ RunResult GenerationRun::run(const RunChoices& choices)
             result.outcome = RunOutcome::Success;
         }
     } catch (const AppError& e) {
-        // A database or file error ends the run where it happened. The panel is given
-        // back so that the person can correct and run again.
+        // A database or file error, or the person's request to stop, ends the run
+        // where it happened. The file being written is dropped and the folder keeps
+        // the earlier run's file and log; the panel is given back so that the person
+        // can correct and run again.
+        file_.abandon();
+        snapshot_.reset();
         if (imports_)
             imports_->close();
         if (locked && lock_)
             lock_->unlock();
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
-        result.outcome = RunOutcome::Failed;
-        result.error = e.message();
+        const bool interrupted = dynamic_cast<const RunInterrupted*>(&e) != nullptr;
+        QString text = e.message();
+        if (!unwritten_.isEmpty())
+            text += CR + QStringLiteral("Arquivos não gravados: ") + unwritten_.join(QStringLiteral(", "))
+                + QLatin1Char('.');
+        dialogs_.message(interrupted ? MsgIcon::Warning : MsgIcon::Error,
+                         interrupted ? kAtencao : QStringLiteral("Erro"), text);
+        result.outcome = interrupted ? RunOutcome::Interrupted : RunOutcome::Failed;
+        result.error = text;
+        result.notWritten = unwritten_;
     }
     return result;
 }
@@ -346,14 +359,37 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
 
 void GenerationRun::writeFiles(const RunChoices& choices)
 {
-    if (!QDir(file_.outputFolder()).exists())
-        throw AppError(QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(file_.outputFolder())));
+    const QString folder = file_.outputFolder();
+    if (!QDir(folder).exists())
+        throw AppError(QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(folder)));
+
+    // One run at a time writes into a folder: two would mix their files and logs.
+    QLockFile folderLock(QDir(folder).filePath(QStringLiteral(".tcezq-geracao.lock")));
+    folderLock.setStaleLockTime(0); // a lock whose program has ended is taken over
+    if (!folderLock.tryLock(0)) {
+        if (folderLock.error() == QLockFile::LockFailedError)
+            throw AppError(QStringLiteral("Outra geração está gravando arquivos na pasta %1. Aguarde o fim dela e "
+                                          "gere os arquivos de novo.")
+                               .arg(QDir::toNativeSeparators(folder)));
+        throw AppError(QStringLiteral("Não foi possível gravar na pasta %1.").arg(QDir::toNativeSeparators(folder)));
+    }
+
+    QList<const WriterInfo*> ticked;
+    for (const WriterInfo& w : writerTable())
+        if (choices.annexes.contains(w.code))
+            ticked.append(&w);
+    unwritten_.clear();
+    for (const WriterInfo* w : ticked)
+        unwritten_.append(fileKey(*w, context_.bim, context_.ano) + QStringLiteral(".TXT"));
+
+    file_.setStopRequest(stop_);
     int done = 0;
-    for (const WriterInfo& w : writerTable()) {
-        if (!choices.annexes.contains(w.code))
-            continue;
-        std::unique_ptr<Writer> writer = w.make();
-        writer->write(context_, fileKey(w, context_.bim, context_.ano));
+    for (const WriterInfo* w : ticked) {
+        if (stop_ && stop_->load())
+            throw RunInterrupted();
+        std::unique_ptr<Writer> writer = w->make();
+        writer->write(context_, fileKey(*w, context_.bim, context_.ano));
+        unwritten_.removeFirst();
         progress_.setOverallValue(++done);
         progress_.pump();
     }

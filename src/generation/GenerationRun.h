@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <QStringList>
+
+#include <atomic>
 #include <memory>
 
 namespace tcezq {
@@ -48,12 +51,14 @@ enum class RunOutcome {
     WithErrors, // "Arquivos Gerados com Erro!"
     Failed,     // a database or file error ended the run (already shown)
     Ended,      // an import step ended the run early (no summary)
+    Interrupted,// the person asked the run to stop; the file being written was dropped
 };
 
 struct RunResult {
     RunOutcome outcome = RunOutcome::Stopped;
     QString focus;   // the control to focus after a validation message: "edfundo", "edtLocal"
-    QString error;   // the error text of a failed run
+    QString error;   // the error text of a failed or interrupted run
+    QStringList notWritten; // files of the run not written (failed or interrupted run)
 };
 
 class GenerationRun {
@@ -64,6 +69,8 @@ public:
 
     void setImportSteps(ImportSteps* steps) { imports_ = steps; }
     void setPanelLock(PanelLock* lock) { lock_ = lock; }
+    // Once set, the run stops before its next line (must outlive the run).
+    void setStopRequest(const std::atomic<bool>* stop) { stop_ = stop; }
 
     RunResult run(const RunChoices& choices);
 
@@ -82,6 +89,8 @@ private:
     SubmissionFile& file_;
     ImportSteps* imports_ = nullptr;
     PanelLock* lock_ = nullptr;
+    const std::atomic<bool>* stop_ = nullptr;
+    QStringList unwritten_; // the ticked files not yet complete
     MemTable courtRevenue_;
     std::unique_ptr<TransactionGuard> snapshot_; // the run's read snapshot, while files are written
     RunContext context_;

@@ -8,18 +8,43 @@
 #include "platform/Win1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tcezq {
 
 namespace {
 
 const QByteArray kLineEnd("\r\n");
+// A file being written carries this after its name until it is complete.
+const QString kPart = QStringLiteral(".part");
 
-AppError fileError(const char* what, const QString& path)
+AppError fileError(const char* what, const QString& path, const QString& reason = QString())
 {
-    return AppError(QStringLiteral("Não foi possível %1 o arquivo %2.")
-                        .arg(QString::fromUtf8(what), QDir::toNativeSeparators(path)));
+    QString text = QStringLiteral("Não foi possível %1 o arquivo %2")
+                       .arg(QString::fromUtf8(what), QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
+    return AppError(text + QLatin1Char('.'));
+}
+
+// Puts from in the place of to in one step: a reader sees the old file or the new one,
+// never a mix, and a failure leaves to as it was.
+bool replaceFile(const QString& from, const QString& to, QString* reason)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool removeIfThere(const QString& path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
 } // namespace
@@ -32,7 +57,7 @@ SubmissionFile::SubmissionFile(GeneratedFiles& list, QString outputFolder, Clock
 
 SubmissionFile::~SubmissionFile()
 {
-    file_.close();
+    abandon();
 }
 
 void SubmissionFile::setClock(Clock clock)
@@ -55,50 +80,81 @@ QString SubmissionFile::logPath() const
     return inFolder(QStringLiteral("log_erro_") + desc_erro_ + QStringLiteral(".dat"));
 }
 
+QString SubmissionFile::partFilePath() const
+{
+    return filePath() + kPart;
+}
+
+QString SubmissionFile::partLogPath() const
+{
+    return logPath() + kPart;
+}
+
 void SubmissionFile::CRIAR_ARQ(const QString& key)
 {
     // A writer that stopped on an error may have left its file open.
-    file_.close();
+    abandon();
 
     error_ = 0;
     arq_ = key + QStringLiteral(".TXT");
     desc_erro_ = key;
 
-    // The log must go: left in place it would mix the errors of an earlier run with
-    // this run's.
-    const QString log = logPath();
-    if (QFileInfo::exists(log) && !QFile::remove(log))
-        throw fileError("apagar", log);
-    const QString path = filePath();
-    if (QFileInfo::exists(path))
-        QFile::remove(path); // a file that stays is truncated below, or fails there
+    // What a run that was killed may have left half written.
+    for (const QString& part : {partFilePath(), partLogPath()})
+        if (!removeIfThere(part))
+            throw fileError("apagar", part);
 
     ilst_ = list_->addRow(arq_);
     if (progress_)
         progress_->pump();
 
-    file_.setFileName(path);
+    // The file and its log are written under their ".part" names; the file of an
+    // earlier run and its log stay as they are until this one is complete.
+    file_.setFileName(partFilePath());
+    pending_ = true;
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError("criar", path);
+        throw fileError("criar", filePath(), file_.errorString());
 }
 
 void SubmissionFile::writeLine(const QString& text)
 {
+    if (stop_ && stop_->load())
+        throw RunInterrupted();
     if (!file_.isOpen())
         throw fileError("gravar", filePath());
     QByteArray bytes = toWin1252(text);
     bytes.append(kLineEnd);
     if (file_.write(bytes) != bytes.size() || !file_.flush())
-        throw fileError("gravar", filePath());
+        throw fileError("gravar", filePath(), file_.errorString());
     ++seq_;
 }
 
 void SubmissionFile::FECHA_ARQ()
 {
-    file_.close();
     if (arq_.isEmpty())
         return;
     const QString path = filePath();
+    if (file_.isOpen()) {
+        const bool flushed = file_.flush();
+        file_.close();
+        if (!flushed || file_.error() != QFileDevice::NoError)
+            throw fileError("gravar", path, file_.errorString());
+    }
+
+    // The log first, then the file: the pair of an earlier run goes as a pair. A file
+    // without errors leaves no log behind.
+    QString reason;
+    const QString log = logPath();
+    if (QFileInfo::exists(partLogPath())) {
+        if (!replaceFile(partLogPath(), log, &reason))
+            throw fileError("gravar", log, reason);
+    } else if (!removeIfThere(log)) {
+        throw fileError("apagar", log);
+    }
+    if (!replaceFile(partFilePath(), path, &reason))
+        throw fileError("gravar", path, reason);
+    pending_ = false;
+
     const qint64 lines = QuantasLin(path) + 1;
     const QFileInfo info(path);
     const QString size = info.exists() ? sizeInKb(info.size()) : QStringLiteral("1 Kb");
@@ -107,17 +163,28 @@ void SubmissionFile::FECHA_ARQ()
     list_->completeRow(ilst_, lines, clock_().date(), size, state);
 }
 
+QString SubmissionFile::abandon()
+{
+    if (!pending_)
+        return QString();
+    pending_ = false;
+    file_.close();
+    QFile::remove(partFilePath());
+    QFile::remove(partLogPath());
+    list_->setState(ilst_, GeneratedFileState::Problems);
+    return arq_;
+}
+
 void SubmissionFile::Log_erro(const QString& /*arquiv*/, const QString& reg, qint64 seq,
                               const QString& tabela, const QString& campo, int erro)
 {
-    const QString log = logPath();
-    QFile file(log);
+    QFile file(partLogPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw fileError("gravar", log);
+        throw fileError("gravar", logPath(), file.errorString());
     QByteArray bytes = toWin1252(errorLogLine(reg, seq, tabela, campo, erro));
     bytes.append(kLineEnd);
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw fileError("gravar", log);
+        throw fileError("gravar", logPath(), file.errorString());
     file.close();
     ++error_;
     error2_ = 1;

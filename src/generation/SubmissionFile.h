@@ -10,8 +10,13 @@
 // as number n carries seqField() == n, zero-filled to ten digits, in its last ten
 // characters.
 //
+// A file and its log are written under their names + ".part" and put in place
+// together by FECHA_ARQ, so a file appears under its name only when complete; until
+// then the folder keeps the earlier run's file and log as they were. abandon() drops a
+// file that will not be completed.
+//
 // A file or log that cannot be created, deleted or written throws AppError naming the
-// file; the writer and the run stop there.
+// file and the system's reason; the writer and the run stop there.
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -19,6 +24,7 @@
 #include <QTime>
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 
 namespace tcezq {
@@ -45,16 +51,25 @@ public:
     QDateTime now() const { return clock_(); }
     // Receives a repaint request once a file has been created and listed (optional).
     void setProgress(Progress* progress) { progress_ = progress; }
+    // A request to stop, looked at before every line: once set, the next line throws
+    // RunInterrupted instead of being written (optional; must outlive this object).
+    void setStopRequest(const std::atomic<bool>* stop) { stop_ = stop; }
 
     // Opens the output file for key (key + ".TXT"): resets the file's error count,
-    // deletes the old error log and the old file, adds the list row in state Filling
-    // and creates the file empty.
+    // adds the list row in state Filling and creates the file empty under its
+    // ".part" name.
     void CRIAR_ARQ(const QString& key);
     // Writes text + CR LF, flushes, raises the line sequence counter.
     void writeLine(const QString& text);
-    // Closes the file and completes its list row: lines, today's date, size in Kb and
-    // the state (WithErrors when an error-log line was written for it, else Success).
+    // Closes the file, puts it and its log in the place of the earlier ones (an
+    // earlier log goes when this file has none) and completes its list row: lines,
+    // today's date, size in Kb and the state (WithErrors when an error-log line was
+    // written for it, else Success).
     void FECHA_ARQ();
+    // Drops the open file and its log, leaving the earlier ones in place, and marks
+    // its row as not written. Returns the dropped file's name (empty when none was
+    // open).
+    QString abandon();
     // Appends one line to the current file's error log (the log is opened and closed
     // for each line). arquiv is accepted and ignored: the log is always the current
     // file's. Raises the file's error count and sets the run-wide flag error2.
@@ -91,9 +106,11 @@ public:
     void resetError2() { error2_ = 0; }              // start of a run
     bool isOpen() const { return file_.isOpen(); }
 
-    // Full paths of the current file and of its error log.
+    // Full paths of the current file and of its error log, and of both while written.
     QString filePath() const;
     QString logPath() const;
+    QString partFilePath() const;
+    QString partLogPath() const;
 
 private:
     QString inFolder(const QString& name) const;
@@ -102,10 +119,12 @@ private:
     QString folder_;
     Clock clock_;
     Progress* progress_ = nullptr;
+    const std::atomic<bool>* stop_ = nullptr;
 
     QString arq_;
     QString desc_erro_;
     QFile file_;
+    bool pending_ = false; // created and not yet put in place
     int ilst_ = -1;
     int error_ = 0;
     int error2_ = 0;

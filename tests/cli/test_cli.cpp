@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace tcezq::test;
@@ -113,4 +116,115 @@ TEST(Cli, GerarRefusesBadChoices)
         EXPECT_TRUE((r.out + r.err).contains(c.text)) << r.out.toStdString() << r.err.toStdString();
         EXPECT_TRUE(QDir(out.path()).isEmpty());
     }
+}
+
+namespace {
+
+// Many budget classifications, so that the expense file takes a while to write.
+QString manyClassifications(int count)
+{
+    QString sql = kWriterTestBodies
+        + QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0001', 'ADMINISTRAÇÃO');"
+                         "INSERT INTO TABPROJATIV VALUES ('2001', 'MANUTENÇÃO');");
+    for (int i = 1; i <= count; ++i)
+        sql += QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                              "PROJATIV, CATEC, FONCODIGO, DOTAC) VALUES (%1, 1, 'N', '52211000', '%2', '04', '122', "
+                              "'0001', '2001', '3.3.90.39', '001', 10);")
+                   .arg(i)
+                   .arg(i, 7, 10, QLatin1Char('0'));
+    return sql;
+}
+
+bool waitForFile(const QString& path, QProcess& p)
+{
+    for (int i = 0; i < 6000 && p.state() != QProcess::NotRunning; ++i) {
+        if (QFile::exists(path))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// Ctrl-C or SIGTERM in the middle of a file: the run stops at the next line, the half
+// file goes, the earlier file and log stay as they were, exit 130. A second run into
+// the same folder while the first writes is refused.
+TEST(Cli, AnInterruptedRunLeavesTheEarlierFilesAndASecondRunIsRefused)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, manyClassifications(1500));
+    fx.writeCourtRevenueDocuments();
+    // Another installation writing into the same folder (the embedded database of the
+    // first is held by its run).
+    FixtureInstallation other(2014);
+    other.createDatabase(2014, kWriterTestBodies);
+    other.writeCourtRevenueDocuments();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        QTemporaryDir out;
+        writeFile(out.filePath(QStringLiteral("DES0114S.TXT")), "earlier file\r\n");
+        writeFile(out.filePath(QStringLiteral("log_erro_DES0114S.dat")), "earlier log\r\n");
+
+        QProcess p;
+        p.start(QStringLiteral(TCEZQ_CLI_PATH),
+                {QStringLiteral("gerar"), QStringLiteral("--programa"), fx.programFolder(), QStringLiteral("--saida"),
+                 out.path(), QStringLiteral("--anexos"), QStringLiteral("DES")});
+        p.closeWriteChannel();
+        ASSERT_TRUE(waitForFile(out.filePath(QStringLiteral("DES0114S.TXT.part")), p))
+            << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString();
+
+        if (signal == SIGINT) {
+            const Result second = cli({QStringLiteral("gerar"), QStringLiteral("--programa"), other.programFolder(),
+                                       QStringLiteral("--saida"), out.path(), QStringLiteral("--anexos"),
+                                       QStringLiteral("REC")});
+            EXPECT_EQ(second.exitCode, 2);
+            EXPECT_TRUE(second.out.contains(QStringLiteral("Outra geração está gravando arquivos na pasta")))
+                << second.out.toStdString();
+        }
+
+        ::kill(pid_t(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 130) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Geração interrompida.\nArquivos não gravados: DES0114S.TXT.")))
+            << text.toStdString();
+        EXPECT_EQ(readFile(out.filePath(QStringLiteral("DES0114S.TXT"))), QByteArray("earlier file\r\n"));
+        EXPECT_EQ(readFile(out.filePath(QStringLiteral("log_erro_DES0114S.dat"))), QByteArray("earlier log\r\n"));
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+TEST(Cli, GerarNamesADamagedConfigurationAndRefusesAnEmptyAnnexList)
+{
+    QTemporaryDir empty;
+    const Result missing = cli({QStringLiteral("gerar"), QStringLiteral("--programa"), empty.path()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Arquivo de configuração não encontrado: ") + empty.path()))
+        << missing.err.toStdString() << missing.out.toStdString();
+    EXPECT_FALSE((missing.out + missing.err).contains(QStringLiteral("CODRE_TCE_ZQ.XML")));
+
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies);
+    fx.writeCourtRevenueDocuments();
+    QTemporaryDir out;
+    const Result none = cli({QStringLiteral("gerar"), QStringLiteral("--programa"), fx.programFolder(),
+                             QStringLiteral("--saida"), out.path(), QStringLiteral("--anexos"), QString()});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("--anexos sem nenhum anexo"))) << none.err.toStdString();
+    EXPECT_FALSE(none.out.contains(QStringLiteral("Sucesso")));
 }

@@ -242,9 +242,13 @@ TEST(GenerationRun, ADatabaseErrorEndsTheRunAndGivesThePanelBack)
     ASSERT_EQ(dialogs.boxes.size(), 1);
     EXPECT_EQ(dialogs.boxes[0].icon, MsgIcon::Error);
     EXPECT_TRUE(dialogs.boxes[0].text.contains(QStringLiteral("RECEITA_NIVEL"))) << dialogs.boxes[0].text.toStdString();
-    // The file stays as far as it was written, listed as being filled.
+    // The file is not written and the message says so; its row is marked as not written.
+    EXPECT_TRUE(dialogs.boxes[0].text.endsWith(QStringLiteral("\rArquivos não gravados: REC0114S.TXT.")))
+        << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(r.notWritten, QStringList{QStringLiteral("REC0114S.TXT")});
     ASSERT_EQ(files.count(), 1);
-    EXPECT_EQ(files.row(0).state, GeneratedFileState::Filling);
+    EXPECT_EQ(files.row(0).state, GeneratedFileState::Problems);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(GenerationRun, TickedImportsWithoutTheImportModuleStopBeforeAnyFile)

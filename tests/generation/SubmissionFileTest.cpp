@@ -142,31 +142,86 @@ TEST_F(SubmissionFileTest, LogLinesInBothFormsWithAccentsAndCrLf)
         + QByteArray("Registro:1 Sequ\xEAncia:12 Erro:  CNPJ N\xBA 12345678000199 Inv\xE1lido\r\n")
         + QByteArray("Registro:2 Sequ\xEAncia:40 Erro:0 Descri\xE7\xE3o do Erro: (Campo:N\xDAMERO DA "
                      "NOTA)\r\n");
+    out.FECHA_ARQ();
     EXPECT_EQ(readAll(path(QStringLiteral("log_erro_EMP0114.dat"))), expected);
     EXPECT_EQ(out.logPath(), path(QStringLiteral("log_erro_EMP0114.dat")));
 }
 
-TEST_F(SubmissionFileTest, CreatingTheFileAgainDeletesTheOldLogAndEmptiesTheFile)
+TEST_F(SubmissionFileTest, AFileAndItsLogReplaceTheEarlierPairOnlyWhenComplete)
 {
     out.CRIAR_ARQ(QStringLiteral("DES0114S"));
     out.resetSeq();
     out.writeLine(QStringLiteral("old line"));
     out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
     out.FECHA_ARQ();
-    ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("log_erro_DES0114S.dat"))));
+    const QByteArray oldLog = readAll(path(QStringLiteral("log_erro_DES0114S.dat")));
+    ASSERT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray("old line\r\n"));
 
+    // While the new file is written the folder keeps the earlier pair.
     out.CRIAR_ARQ(QStringLiteral("DES0114S"));
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("log_erro_DES0114S.dat"))));
-    EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray());
     EXPECT_EQ(out.error(), 0);
     EXPECT_EQ(out.error2(), 1); // run-wide: only the run resets it
-    out.resetError2();
-    EXPECT_EQ(out.error2(), 0);
-
-    // A later log line starts a fresh log.
+    out.writeLine(QStringLiteral("new line"));
     out.Log_erro(QString(), 3, 2, QStringLiteral("T"), QStringLiteral("D"), 2);
+    EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray("old line\r\n"));
+    EXPECT_EQ(readAll(path(QStringLiteral("log_erro_DES0114S.dat"))), oldLog);
+
+    out.FECHA_ARQ();
+    EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray("new line\r\n"));
     EXPECT_EQ(readAll(path(QStringLiteral("log_erro_DES0114S.dat"))),
               QByteArray("Registro:3 Sequ\xEAncia:2 Erro:2 Descri\xE7\xE3o do Erro: Tabela Vazia(Campo:D)\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("DES0114S.TXT"), QStringLiteral("log_erro_DES0114S.dat")}));
+
+    // A new file without errors takes the old log away with it.
+    out.CRIAR_ARQ(QStringLiteral("DES0114S"));
+    out.FECHA_ARQ();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("log_erro_DES0114S.dat"))));
+    EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray());
+}
+
+TEST_F(SubmissionFileTest, AnAbandonedFileLeavesTheEarlierPairAndIsMarkedNotWritten)
+{
+    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.writeLine(QStringLiteral("complete"));
+    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
+    out.FECHA_ARQ();
+
+    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.writeLine(QStringLiteral("half"));
+    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("X"), 1);
+    EXPECT_EQ(out.abandon(), QStringLiteral("EMP0114.TXT"));
+    EXPECT_EQ(out.abandon(), QString()); // nothing left to drop
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_EQ(readAll(path(QStringLiteral("EMP0114.TXT"))), QByteArray("complete\r\n"));
+    EXPECT_TRUE(readAll(path(QStringLiteral("log_erro_EMP0114.dat"))).contains("(Campo:C)"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.row(1).state, GeneratedFileState::Problems);
+
+    // A half-written file that a killed run left behind goes when the file is made again.
+    QFile stale(path(QStringLiteral("EMP0114.TXT.part")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("half");
+    stale.close();
+    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.writeLine(QStringLiteral("again"));
+    out.FECHA_ARQ();
+    EXPECT_EQ(readAll(path(QStringLiteral("EMP0114.TXT"))), QByteArray("again\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("EMP0114.TXT.part"))));
+}
+
+TEST_F(SubmissionFileTest, AStopRequestEndsTheFileBeforeItsNextLine)
+{
+    std::atomic<bool> stop{false};
+    out.setStopRequest(&stop);
+    out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+    out.writeLine(QStringLiteral("one"));
+    stop = true;
+    EXPECT_THROW(out.writeLine(QStringLiteral("two")), RunInterrupted);
+    out.abandon();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LIC0114.TXT"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LIC0114.TXT.part"))));
 }
 
 TEST_F(SubmissionFileTest, CreatingAFileListsItAsBeingFilled)
@@ -189,7 +244,8 @@ TEST_F(SubmissionFileTest, CreatingAFileListsItAsBeingFilled)
     EXPECT_EQ(list.row(1).lines, QString());
     EXPECT_EQ(list.row(1).date, QString());
     EXPECT_EQ(list.row(1).size, QString());
-    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("SUP0114.TXT"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("SUP0114.TXT.part"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("SUP0114.TXT"))));
 }
 
 TEST_F(SubmissionFileTest, ClosingCompletesTheRowWithLinesDateSizeAndState)
@@ -250,8 +306,9 @@ TEST_F(SubmissionFileTest, ErrorsOfOneFileDoNotMarkTheNext)
     EXPECT_EQ(out.error2(), 1);
 }
 
-TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsName)
+TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsNameAndTheReason)
 {
+    const auto message = [](const AppError& e) { return e.message(); };
     // Files in a folder that does not exist.
     {
         const QString missing = path(QStringLiteral("no such folder"));
@@ -260,45 +317,55 @@ TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsName)
             lost.CRIAR_ARQ(QStringLiteral("REC0114S"));
             FAIL() << "no error";
         } catch (const AppError& e) {
-            EXPECT_EQ(e.message(),
-                      QStringLiteral("Não foi possível criar o arquivo %1.")
-                          .arg(QDir::toNativeSeparators(QDir(missing).filePath("REC0114S.TXT"))));
+            EXPECT_TRUE(message(e).startsWith(
+                QStringLiteral("Não foi possível criar o arquivo %1 (")
+                    .arg(QDir::toNativeSeparators(QDir(missing).filePath("REC0114S.TXT")))))
+                << message(e).toStdString();
+            EXPECT_TRUE(message(e).endsWith(QStringLiteral(").")));
         }
-        // The row stays in the state of a file being filled.
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(list.row(0).state, GeneratedFileState::Filling);
         EXPECT_FALSE(lost.isOpen());
         EXPECT_THROW(lost.writeLine(QStringLiteral("x")), AppError);
     }
 
-    // A log that cannot be opened: its name is taken by a folder.
+    // A log that cannot be written: its name is taken by a folder.
     out.CRIAR_ARQ(QStringLiteral("LIC0114"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("log_erro_LIC0114.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("log_erro_LIC0114.dat.part")));
     try {
         out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
         FAIL() << "no error";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível gravar o arquivo %1.")
-                                   .arg(QDir::toNativeSeparators(path("log_erro_LIC0114.dat"))));
+        EXPECT_TRUE(message(e).startsWith(QStringLiteral("Não foi possível gravar o arquivo %1 (")
+                                              .arg(QDir::toNativeSeparators(path("log_erro_LIC0114.dat")))))
+            << message(e).toStdString();
     }
     EXPECT_EQ(out.error(), 0);
     EXPECT_EQ(out.error2(), 0);
+    out.abandon();
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("log_erro_LIC0114.dat.part")));
 
-    // An old log that cannot be deleted would mix its errors with the new ones.
+    // An old log that cannot be replaced: the new file is not put in place either.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("log_erro_LIC0114.dat")));
+    out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+    out.writeLine(QStringLiteral("x"));
+    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
     try {
-        out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+        out.FECHA_ARQ();
         FAIL() << "no error";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível apagar o arquivo %1.")
-                                   .arg(QDir::toNativeSeparators(path("log_erro_LIC0114.dat"))));
+        EXPECT_TRUE(message(e).startsWith(QStringLiteral("Não foi possível gravar o arquivo %1 (")
+                                              .arg(QDir::toNativeSeparators(path("log_erro_LIC0114.dat")))))
+            << message(e).toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LIC0114.TXT"))));
 }
 
 TEST_F(SubmissionFileTest, FileGoneBeforeClosingStopsWithItsName)
 {
     out.CRIAR_ARQ(QStringLiteral("OBRAS"));
     out.writeLine(QStringLiteral("x"));
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("OBRAS.TXT"))));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("OBRAS.TXT.part"))));
     EXPECT_THROW(out.FECHA_ARQ(), AppError);
     EXPECT_EQ(list.row(0).state, GeneratedFileState::Filling);
 }
