@@ -26,7 +26,7 @@ WorksField date(const char* column, const char* label)
     return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Date, 0};
 }
 
-RequiredField required(const char* column, const char* message)
+RequiredField need(const char* column, const char* message)
 {
     return {QString::fromLatin1(column), QString::fromUtf8(message)};
 }
@@ -62,11 +62,11 @@ const WorksTable& WorksTable::works()
              text("PROJETOEXISTENTE", "Projetos Existentes", 255)},
             {text("OBS", "Observações", 100), text("MES", "Mês", 2), text("ANO", "Ano", 4)},
         },
-        {required("EMPRESA", "Campo Entidade Obrigatório!!!"),
-         required("OBJETIVO", "Campo Objetivo da Obra Obrigatório!!!"),
-         required("LOCALIZACAO", "Campo Localização da Obra Obrigatório!!!"),
-         required("CODCIDADE", "Campo Código da Cidade Obrigatório!!!"), required("MES", "Campo Mês Obrigatório!!!"),
-         required("ANO", "Campo Ano Obrigatório!!!")},
+        {need("EMPRESA", "Campo Entidade Obrigatório!!!"),
+         need("OBJETIVO", "Campo Objetivo da Obra Obrigatório!!!"),
+         need("LOCALIZACAO", "Campo Localização da Obra Obrigatório!!!"),
+         need("CODCIDADE", "Campo Código da Cidade Obrigatório!!!"), need("MES", "Campo Mês Obrigatório!!!"),
+         need("ANO", "Campo Ano Obrigatório!!!")},
         QStringLiteral("select empresa,nome from TABEMPRESA where empresa = ? "),
         WorksLookupKind::Entities,
         {{QStringLiteral("CODIGO"), 0}},
@@ -91,8 +91,8 @@ const WorksTable& WorksTable::contracts()
             {text("FISCALCONTRATO", "Nome do Fiscal do Contrato", 255), date("INICIOCONTRATO", "Inicio Contrato"),
              date("FIMCONTRATO", "Fim Contrato"), text("MES", "Mês", 2), text("ANO", "Ano", 4)},
         },
-        {required("CODOBRA", "Campo Obra Obrigatório!!!"), required("MES", "Campo Mês Obrigatório!!!"),
-         required("ANO", "Campo Ano Obrigatório!!!")},
+        {need("CODOBRA", "Campo Obra Obrigatório!!!"), need("MES", "Campo Mês Obrigatório!!!"),
+         need("ANO", "Campo Ano Obrigatório!!!")},
         QStringLiteral("select * from TCEZQ_OBRA where CODIGO = ? "),
         WorksLookupKind::Works,
         {{QStringLiteral("CODIGO"), 0}},
@@ -112,9 +112,9 @@ const WorksTable& WorksTable::followUps()
             {{QStringLiteral("SITOBRA"), QStringLiteral("Situação da Obra"), FieldKind::Situation, 1}},
             {text("JUSTIFICATIVA", "Justificativa", 255)},
         },
-        {required("CODCONTOBRA", "Campo Codigo do Contrato Obrigatório!!!"),
-         required("RESPONSAVEIS", "Campo Responsável Obrigatório!!!"),
-         required("DATAEVENTO", "Campo Data Evento Obrigatório!!!")},
+        {need("CODCONTOBRA", "Campo Codigo do Contrato Obrigatório!!!"),
+         need("RESPONSAVEIS", "Campo Responsável Obrigatório!!!"),
+         need("DATAEVENTO", "Campo Data Evento Obrigatório!!!")},
         QStringLiteral("select * from TCEZQ_CONTOBRA where CODIGO = ? "),
         WorksLookupKind::Contracts,
         {{QStringLiteral("CODIGO"), 0}, {QStringLiteral("SITOBRA"), QStringLiteral("1")}},
@@ -135,8 +135,8 @@ const WorksTable& WorksTable::amendments()
              decimal("VALORADITADO", "Valor Aditado")},
             {text("ART", "ART", 50), text("MOTIVO", "Motivo", 255)},
         },
-        {required("CODCONTOBRA", "Campo Código do Contrato Obrigatório!!!"),
-         required("NUMEROADITIVO", "Campo Número do Aditivo Obrigatório!!!")},
+        {need("CODCONTOBRA", "Campo Código do Contrato Obrigatório!!!"),
+         need("NUMEROADITIVO", "Campo Número do Aditivo Obrigatório!!!")},
         QStringLiteral("select * from TCEZQ_CONTOBRA where CODIGO = ? "),
         WorksLookupKind::Contracts,
         {{QStringLiteral("CODIGO"), 0}},

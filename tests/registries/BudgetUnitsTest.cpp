@@ -17,6 +17,13 @@ const QString kUnits = QStringLiteral(
 
 const QString kLaws = QStringLiteral("SELECT ORGAO, LEI_NUMERO, DT_LEI FROM TABUNIDADE ORDER BY ORGAO");
 
+const QString kRefuseLaw77 = QStringLiteral(
+    "CREATE EXCEPTION E_LEI 'Lei não aceita';"
+    "SET TERM ^ ;"
+    "CREATE TRIGGER TABUNIDADE_LEI FOR TABUNIDADE BEFORE UPDATE AS BEGIN "
+    "IF (NEW.LEI_NUMERO = 999) THEN EXCEPTION E_LEI; END^"
+    "SET TERM ; ^");
+
 } // namespace
 
 TEST(BudgetUnits, ListsUnitsByNameWithoutPower99)
@@ -47,15 +54,16 @@ TEST(BudgetUnits, ConfirmedLawIsStoredSilently)
 TEST(BudgetUnits, AFailedConfirmKeepsTheTypedLawPending)
 {
     FixtureDb f(kUnits);
+    f.run(kRefuseLaw77);
     RecordingDialogs dialogs;
     BudgetUnits model(f.db(), dialogs);
     model.load();
     ASSERT_TRUE(model.alterar());
-    model.post(0, "99999999999", QDate(2014, 1, 5));   // too big for the column
+    model.post(0, "999", QDate(2014, 1, 5));   // refused by the database
     EXPECT_EQ(model.confirmar().failed, 1);
     EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Erro ao Gravar os Dados!!!"});
     EXPECT_EQ(model.mode(), EditMode::Change);
-    EXPECT_EQ(model.rows().text(0, "LEI_NUMERO"), "99999999999");
+    EXPECT_EQ(model.rows().text(0, "LEI_NUMERO"), "999");
     EXPECT_EQ(model.rows().value(0, "DT_LEI").toDate(), QDate(2014, 1, 5));
 
     // Corrected and confirmed again.

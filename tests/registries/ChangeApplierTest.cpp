@@ -21,7 +21,8 @@ const TableRules kRules{QStringLiteral("TABUNIDADE"),
                         {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"),
                          QStringLiteral("NOME")}};
 
-const QString kList = QStringLiteral("SELECT PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO FROM TABUNIDADE ORDER BY ORGAO");
+const QString kList =
+    QStringLiteral("SELECT PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO FROM TABUNIDADE ORDER BY PODER, ORGAO");
 
 } // namespace
 
@@ -63,7 +64,7 @@ TEST(ChangeApplier, ARefusedChangeRollsBackTheOthersAndKeepsTheLog)
     RecordSet rows;
     rows.load(f.db(), kList);
     rows.setValue(0, "NOME", "GABINETE DO PREFEITO");
-    rows.setValue(1, "LEI_NUMERO", "99999999999");       // does not fit an INTEGER
+    rows.setValue(1, "NOME", QString(61, QLatin1Char('X')));   // longer than the column
     QStringList errors;
     const SaveResult r = saveChanges(f.db(), rows, kRules, [&](const QString& m) { errors << m; });
     EXPECT_FALSE(r.ok());

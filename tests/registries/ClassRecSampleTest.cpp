@@ -56,12 +56,13 @@ RevenueFile generateRevenueFile(Session& session)
     return result;
 }
 
-bool hasCodeLine(const QStringList& lines, const QString& code)
+// The revenue line of a court code (without its sequence number), or empty.
+QString codeLine(const QStringList& lines, const QString& code)
 {
     for (const QString& l : lines)
-        if (l.startsWith(QStringLiteral("2 ") + code))
-            return true;
-    return false;
+        if (l.startsWith(QStringLiteral("2 ") + code + QLatin1Char(' ')))
+            return l.left(l.size() - 10);
+    return QString();
 }
 
 } // namespace
@@ -79,7 +80,7 @@ TEST(ClassRecOnSample, AnAssignedCourtCodeAppearsInTheNextRevenueFile)
     ASSERT_FALSE(before.lines.isEmpty());
 
     // The revenue whose court code the court does not know ("Serviços Administrativos")
-    // gets a code of the court table that may receive movement and is not in the file yet.
+    // gets the first revenue code of the court table that may receive movement.
     RevenueClassification model(session.conexao(), dialogs, sample.tablesFolder);
     model.load();
     const int row = model.search(QStringLiteral("COD_TCE"), QStringLiteral("16001399"));
@@ -87,8 +88,7 @@ TEST(ClassRecOnSample, AnAssignedCourtCodeAppearsInTheNextRevenueFile)
     const RecordSet court = loadCourtRevenueTable(sample.tablesFolder);
     QString chosen;
     for (int r = 0; r < court.rowCount() && chosen.isEmpty(); ++r)
-        if (court.text(r, "MOV") == "1" && court.text(r, "CODRE").startsWith("16")
-            && !hasCodeLine(before.lines, court.text(r, "CODRE")))
+        if (court.text(r, "MOV") == "1" && !court.text(r, "CODRE").startsWith("9"))
             chosen = court.text(r, "CODRE");
     ASSERT_FALSE(chosen.isEmpty());
 
@@ -98,7 +98,12 @@ TEST(ClassRecOnSample, AnAssignedCourtCodeAppearsInTheNextRevenueFile)
     ASSERT_TRUE(model.confirmar().ok());
 
     const RevenueFile after = generateRevenueFile(session);
-    EXPECT_TRUE(hasCodeLine(after.lines, chosen)) << chosen.toStdString();
-    EXPECT_FALSE(before.log.filter(QStringLiteral("16001399")).isEmpty());
+    // Its amounts moved from the unknown code's line to the chosen code's line, and the
+    // error log no longer reports it.
+    EXPECT_FALSE(codeLine(before.lines, QStringLiteral("16001399")).isEmpty());
+    EXPECT_TRUE(codeLine(after.lines, QStringLiteral("16001399")).isEmpty());
+    ASSERT_FALSE(codeLine(after.lines, chosen).isEmpty()) << chosen.toStdString();
+    EXPECT_NE(codeLine(after.lines, chosen), codeLine(before.lines, chosen));
+    EXPECT_EQ(before.log.filter(QStringLiteral("16001399")).size(), 1);
     EXPECT_TRUE(after.log.filter(QStringLiteral("16001399")).isEmpty());
 }

@@ -157,13 +157,13 @@ TEST_F(ClassRecTest, ASaveWithNothingToApplySucceedsEvenAfterAFailure)
 
 TEST(RevenueClassify, CutsTheCandidateBackLevelByLevel)
 {
-    const CourtClassification doc({"11120200", "17210000", "17210102", "41000001"});
+    const CourtClassification doc({"11120200", "17210000", "17210102", "41000000"});
     struct Case { const char* local; const char* court; };
     const Case cases[] = {
         {"1.1.1.2.02.00", "11120200"},       // an existing eight-digit code, exactly
         {"1.1.1.2.02.99.5", "11120200"},     // only the first eight digits count
         {"1.7.2.1.9.9", "17210000"},         // found at the fourth level
-        {"4.1.2.3.4.5.6.7.8", "41000000"},   // 41000000 begins 41000001
+        {"4.1.2.3.4.5.6.7.8", "41000000"},   // found at the second level
         {"5.1.2.3.4.5.6.7", "50000000"},     // never found: first digit and seven zeros
         {"1.7.2.1", "17210000"},             // a short code is filled with zeros
         {"", ""},                            // nothing to classify

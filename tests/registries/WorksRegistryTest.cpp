@@ -14,6 +14,7 @@ const QString kData = QStringLiteral(
     "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA');"
     "INSERT INTO TCEZQ_OBRA (CODIGO, EMPRESA, OBJETIVO, LOCALIZACAO, CODCIDADE, MES, ANO) "
     "VALUES (5, 1, 'ESCOLA', 'CENTRO', '123', '01', '2014');"
+    "ALTER SEQUENCE GEN_TCEZQ_OBRA RESTART WITH 5;"
     "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, EMPRESA, MES, ANO) VALUES (3, 5, 'CONSTRUTORA', '02', '2014');"
     "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, EMPRESA, MES, ANO) VALUES (4, 5, 'PAVIMENTA', '02', '2014');");
 
@@ -88,9 +89,9 @@ TEST_F(WorksTest, ANewWorkIsSavedWithItsCodeFromTheDatabase)
     EXPECT_EQ(boxLines(dialogs), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_EQ(model.rows().text(0, "OBJETIVO"), "POSTO DE SAÚDE");   // newest first
-    EXPECT_EQ(rowsOf(f.db(), "SELECT EMPRESA, DESCRICAO, OBJETIVO, VLR_FONTE1, MES FROM TCEZQ_OBRA ORDER BY CODIGO"),
-              QStringList({"1|NULL|ESCOLA|NULL|01", "1|NULL|POSTO DE SAÚDE|1234.56|03"}));
-    EXPECT_NE(rowsOf(f.db(), "SELECT CODIGO FROM TCEZQ_OBRA ORDER BY CODIGO").last(), "0");
+    EXPECT_EQ(rowsOf(f.db(), "SELECT CODIGO, EMPRESA, DESCRICAO, OBJETIVO, VLR_FONTE1, MES FROM TCEZQ_OBRA "
+                             "ORDER BY CODIGO"),
+              QStringList({"5|1|NULL|ESCOLA|NULL|01", "6|1|NULL|POSTO DE SAÚDE|1234.56|03"}));
 }
 
 TEST_F(WorksTest, AMissingFieldStopsTheSaveWithTheRowStillBeingEdited)
