@@ -7,6 +7,7 @@
 #include "ui/FrmPesTCE.h"
 #include "ui/RegistryGrid.h"
 
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>

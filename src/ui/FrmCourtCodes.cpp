@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "ui/RegistryGrid.h"
 
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>

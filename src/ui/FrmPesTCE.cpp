@@ -4,6 +4,7 @@
 #include "ui/RegistryGrid.h"
 #include "ui/WindowParts.h"
 
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 #include "ui/RegistryGrid.h"
 #include "ui/WindowParts.h"
 
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

@@ -12,7 +12,6 @@ RegistryGrid::RegistryGrid(RecordSet& rows, QList<GridColumn> columns, GridColou
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(false);
     setStyleSheet(QStringLiteral("QTableView { selection-background-color: %1; selection-color: black; }")
@@ -24,6 +23,8 @@ RegistryGrid::RegistryGrid(RecordSet& rows, QList<GridColumn> columns, GridColou
 void RegistryGrid::applyWidths()
 {
     const auto& cols = model_->columns();
+    // A last column without a width of its own takes what is left.
+    horizontalHeader()->setStretchLastSection(!cols.isEmpty() && cols.last().width <= 0);
     for (int c = 0; c < cols.size(); ++c) {
         if (cols[c].width > 0)
             setColumnWidth(c, cols[c].width);
@@ -74,12 +75,13 @@ void RegistryGrid::setChangeMode(bool on)
 
 void RegistryGrid::commitPendingEdit()
 {
-    // Moving the current cell away and back hands an open editor's text over.
-    const QModelIndex current = currentIndex();
-    if (state() != QAbstractItemView::EditingState || !current.isValid())
-        return;
-    setCurrentIndex(QModelIndex());
-    setCurrentIndex(current);
+    // An open cell editor is a direct child of the viewport.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isHidden())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void RegistryGrid::reload(int keepRow)
