@@ -192,8 +192,12 @@ void WorksWindow::showRow(int row)
             }
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             QString text = v.toString();
-            if (f.kind == FieldKind::Decimal && !text.isEmpty())
-                text.replace(QLatin1Char('.'), QLatin1Char(','));
+            if (f.kind == FieldKind::Decimal && !text.isEmpty()) {
+                // Two decimals, with the decimal comma.
+                QStringList parts = text.split(QLatin1Char('.'));
+                const QString cents = parts.value(1).leftJustified(2, QLatin1Char('0'));
+                text = parts.value(0) + QLatin1Char(',') + cents;
+            }
             line->setText(text);
         }
     }
