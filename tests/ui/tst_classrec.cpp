@@ -44,6 +44,7 @@ private slots:
         w = std::make_unique<TFrmClassRec>(context());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::setActiveWindow(w.get());
     }
     void cleanup()
     {
@@ -80,7 +81,7 @@ private slots:
         QCOMPARE(edit->text(), QString("COTA"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(w->grid()->currentRow(), 2);
-        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(w->focusWidget(), edit);
     }
 
     void f1DoesNothingInBrowseMode()

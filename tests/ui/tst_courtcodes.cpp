@@ -31,6 +31,7 @@ class TestCourtCodes : public QObject, private RegistryWindowFixture {
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             return nullptr;
+        QApplication::setActiveWindow(w.get());
         return w;
     }
 

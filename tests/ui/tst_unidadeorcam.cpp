@@ -44,6 +44,7 @@ private slots:
         w = std::make_unique<TFrmUnidadeOrcam>(context());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::setActiveWindow(w.get());
     }
     void cleanup()
     {
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(!button("alterar")->isEnabled());
         QVERIFY(button("btnok")->isEnabled());
         QCOMPARE(button("btncancel")->text(), QString("Cancela&r"));
-        QCOMPARE(QApplication::focusWidget(), lei());
+        QCOMPARE(w->focusWidget(), lei());
 
         QTest::keyClicks(lei(), "1234");
         dtLei()->setValue(QDate(2013, 12, 20));

@@ -43,6 +43,7 @@ class TestWorks : public QObject, private RegistryWindowFixture {
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             return nullptr;
+        QApplication::setActiveWindow(w.get());
         return w;
     }
 
