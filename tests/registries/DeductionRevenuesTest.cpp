@@ -111,7 +111,8 @@ TEST_F(DeducaoTest, ARefusedRowIsTranslatedAndStaysPending)
     EXPECT_TRUE(dialogs.boxes[0].text.endsWith(" Erro de chave estrangeira:\nFK_RECDIS_TCE\""));
     EXPECT_EQ(boxLines(dialogs).last(), "Erro: Erro ao efetuar a Alteração!");
     EXPECT_EQ(model.mode(), EditMode::Change);
-    EXPECT_TRUE(model.rows().hasChanges());
+    EXPECT_EQ(model.rows().text(1, "COD_TCE"), "97210102");   // the accepted row stays pending too
+    EXPECT_EQ(model.rows().state(1), RecordSet::RowState::Modified);
     EXPECT_EQ(rowsOf(f.db(), "SELECT FICHA, COD_TCE FROM RECDIS ORDER BY FICHA"),
               QStringList({"7|NULL", "8|NULL", "9|NULL"}));   // the good row rolled back with it
 
