@@ -4,6 +4,8 @@
 #include "app/Dialogs.h"
 
 #include <QDate>
+
+#include <climits>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -132,6 +134,12 @@ bool WorksRegistry::confirmar(int row, const QVariantMap& values, QString* missi
 
 bool WorksRegistry::codeExists(const QString& typed) const
 {
+    // Every code checked is a whole number: other text names no row. (The driver
+    // would turn it into 0 rather than refuse it.)
+    bool number = false;
+    const qlonglong code = typed.trimmed().toLongLong(&number);
+    if (!number || code < INT_MIN || code > INT_MAX)
+        return false;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.prepare(table_.codeCheckQuery))

@@ -12,6 +12,7 @@ namespace {
 
 const QString kData = QStringLiteral(
     "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA');"
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (0, 'SEM ENTIDADE');"
     "INSERT INTO TCEZQ_OBRA (CODIGO, EMPRESA, OBJETIVO, LOCALIZACAO, CODCIDADE, MES, ANO) "
     "VALUES (5, 1, 'ESCOLA', 'CENTRO', '123', '01', '2014');"
     "ALTER SEQUENCE GEN_TCEZQ_OBRA RESTART WITH 5;"
@@ -195,6 +196,9 @@ TEST_F(WorksTest, TheCodeCheckOpensTheLookupOnlyForAnUnknownCode)
         {WorksTable::works(), "1", false},
         {WorksTable::works(), "2", true},
         {WorksTable::works(), "", false},
+        {WorksTable::works(), "0", false},
+        {WorksTable::works(), "x0", true},                        // letters are no code, not 0
+        {WorksTable::works(), "99999999999", true},
         {WorksTable::contracts(), "5", false},
         {WorksTable::contracts(), "6", true},
         {WorksTable::followUps(), "4", false},
