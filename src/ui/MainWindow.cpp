@@ -16,8 +16,11 @@
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
+#include "ui/WindowParts.h"
+#include "ui/WindowTable.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -202,35 +205,42 @@ void TFrmPrincipaltcezq::fecharClick()
     close();
 }
 
-void TFrmPrincipaltcezq::runNavCommand(NavCommand which)
+void TFrmPrincipaltcezq::runNavCommand(const QString& name)
 {
-    switch (which) {
-    case NavCommand::GeradorArquivos: SmGeraTXTClick(); break;
-    case NavCommand::Entidades: btnentClick(); break;
-    case NavCommand::Fundos: SpeedButton2Click(); break;
-    case NavCommand::ClassifReceita: btnrecClick(); break;
-    case NavCommand::RecDeducao: BtnDeducaoClick(); break;
-    case NavCommand::CadastroObra: N01CadastrodaObra1Click(); break;
-    case NavCommand::ContratoObras: N02ContratodeObras1Click(); break;
-    case NavCommand::AcompanhamentoObras: N03AcompanhamentodasObras1Click(); break;
-    case NavCommand::AditivosObra: N04AditivosdaObra1Click(); break;
-    case NavCommand::ImportaKelu: BtnImportaClick(); break;
-    case NavCommand::UnidadeOrcam: SbUnidClick(); break;
+    if (name == NavigationBar::generatorCommand()) {
+        SmGeraTXTClick();
+        return;
     }
+    if (const WindowRow* row = findWindowRow(name))
+        openWindow(*row);
 }
 
-// The registry windows are not part of this build yet: each handler only announces
-// the request.
-void TFrmPrincipaltcezq::btnentClick() { emit maintenanceRequested(MaintenanceWindow::Entidade); }
-void TFrmPrincipaltcezq::SpeedButton2Click() { emit maintenanceRequested(MaintenanceWindow::Fundos); }
-void TFrmPrincipaltcezq::btnrecClick() { emit maintenanceRequested(MaintenanceWindow::ClassRec); }
-void TFrmPrincipaltcezq::BtnDeducaoClick() { emit maintenanceRequested(MaintenanceWindow::Deducao); }
-void TFrmPrincipaltcezq::N01CadastrodaObra1Click() { emit maintenanceRequested(MaintenanceWindow::CadObra); }
-void TFrmPrincipaltcezq::N02ContratodeObras1Click() { emit maintenanceRequested(MaintenanceWindow::ContratoObra); }
-void TFrmPrincipaltcezq::N03AcompanhamentodasObras1Click() { emit maintenanceRequested(MaintenanceWindow::AcompObra); }
-void TFrmPrincipaltcezq::N04AditivosdaObra1Click() { emit maintenanceRequested(MaintenanceWindow::AditObra); }
-void TFrmPrincipaltcezq::BtnImportaClick() { emit maintenanceRequested(MaintenanceWindow::ImpKelu); }
-void TFrmPrincipaltcezq::SbUnidClick() { emit maintenanceRequested(MaintenanceWindow::UnidadeOrcam); }
+// Every maintenance window is made with the main window as owner, shown modally and
+// destroyed when it closes.
+void TFrmPrincipaltcezq::openWindow(const WindowRow& row)
+{
+    if (!row.make) {
+        emit maintenanceRequested(QString::fromLatin1(row.name));
+        return;
+    }
+    std::unique_ptr<QDialog> window;
+    try {
+        window.reset(row.make(WindowContext{session_, dialogs_}, this));
+    } catch (const AppError& error) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    window->setModal(true);
+    if (windowRunner_)
+        windowRunner_(window.get());
+    else
+        window->exec();
+}
+
+void TFrmPrincipaltcezq::setWindowRunner(std::function<void(QDialog*)> runner)
+{
+    windowRunner_ = std::move(runner);
+}
 
 // The run's companions live as long as the window: the list of generated files (shown
 // in lstArqs), the output file routines, the bars, the panel lock and the run itself,

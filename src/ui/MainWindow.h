@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+class QDialog;
+
 #include <functional>
 #include <memory>
 
@@ -25,22 +27,8 @@ class NavigationBar;
 class QtProgress;
 class Session;
 class SubmissionFile;
-enum class NavCommand;
+struct WindowRow;
 struct RunContext;
-
-// The registry and import windows the navigation bar opens.
-enum class MaintenanceWindow {
-    Entidade,        // TFrmEntidade
-    Fundos,          // TFrmFundos
-    ClassRec,        // TFrmClassRec
-    Deducao,         // TFrmDeducao
-    CadObra,         // TFrmCadObra
-    ContratoObra,    // TFrmContratoObra
-    AcompObra,       // TFrmAcompObra
-    AditObra,        // TFrmAditObra
-    ImpKelu,         // TFrmImpKelu
-    UnidadeOrcam,    // TFrmUnidadeOrcam
-};
 
 class TFrmPrincipaltcezq : public QMainWindow {
     Q_OBJECT
@@ -68,10 +56,16 @@ public:
     bool running() const { return running_; }
     // Opens an error log from the list (the desktop's text viewer unless replaced).
     void setTextViewer(std::function<bool(const QString&)> viewer);
+    // Shows a maintenance window modally (exec unless replaced, e.g. by a test that
+    // drives the window itself); the window is destroyed afterwards.
+    void setWindowRunner(std::function<void(QDialog*)> runner);
+    // Opens the window of a row of the window table.
+    void openWindow(const WindowRow& row);
 
 signals:
-    // A registry window was asked for (the windows open from the handlers below).
-    void maintenanceRequested(tcezq::MaintenanceWindow which);
+    // A command of the window table whose window is not part of this build (its
+    // button's name).
+    void maintenanceRequested(const QString& name);
     void startupFinished();
 
 public slots:
@@ -80,17 +74,6 @@ public slots:
     void fecharClick();
 
 protected slots:
-    // Registry and import windows.
-    virtual void btnentClick();
-    virtual void SpeedButton2Click();
-    virtual void btnrecClick();
-    virtual void BtnDeducaoClick();
-    virtual void N01CadastrodaObra1Click();
-    virtual void N02ContratodeObras1Click();
-    virtual void N03AcompanhamentodasObras1Click();
-    virtual void N04AditivosdaObra1Click();
-    virtual void BtnImportaClick();
-    virtual void SbUnidClick();
     // Generation run, fund lookup and error-log viewer.
     virtual void gerarClick();
     virtual void edfundoExit();
@@ -102,7 +85,7 @@ protected:
 private:
     QWidget* newBanner();
     QWidget* newIdleArea();
-    void runNavCommand(NavCommand which);
+    void runNavCommand(const QString& name);
     void FormCreate();
     void FormShow();
     void newGenerationRun();
@@ -119,6 +102,7 @@ private:
     std::unique_ptr<GenerationRun> run_;
     std::unique_ptr<FileListMirror> mirror_;
     std::function<bool(const QString&)> viewer_;
+    std::function<void(QDialog*)> windowRunner_;
     bool running_ = false;
     bool shown_ = false;
     bool hasData_ = false;

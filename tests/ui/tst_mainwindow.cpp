@@ -6,6 +6,7 @@
 #include "ui/ClockLabel.h"
 #include "ui/MarqueeLabel.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -19,8 +20,6 @@
 
 using namespace tcezq;
 using namespace tcezq::test;
-
-Q_DECLARE_METATYPE(tcezq::MaintenanceWindow)
 
 class TestMainWindow : public QObject, private WindowFixture {
     Q_OBJECT
@@ -157,36 +156,58 @@ private slots:
         menu->close();
     }
 
+    // Each command opens its window, made with the main window as owner and shown
+    // modally; a command without a window in this build is announced instead.
     void navigationCommands_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<MaintenanceWindow>("which");
-        QTest::newRow("BTNENT") << "BTNENT" << MaintenanceWindow::Entidade;
-        QTest::newRow("SpeedButton2") << "SpeedButton2" << MaintenanceWindow::Fundos;
-        QTest::newRow("BTNREC") << "BTNREC" << MaintenanceWindow::ClassRec;
-        QTest::newRow("BtnDeducao") << "BtnDeducao" << MaintenanceWindow::Deducao;
-        QTest::newRow("N01CadastrodaObra1") << "N01CadastrodaObra1" << MaintenanceWindow::CadObra;
-        QTest::newRow("N02ContratodeObras1") << "N02ContratodeObras1" << MaintenanceWindow::ContratoObra;
-        QTest::newRow("N03AcompanhamentodasObras1") << "N03AcompanhamentodasObras1" << MaintenanceWindow::AcompObra;
-        QTest::newRow("N04AditivosdaObra1") << "N04AditivosdaObra1" << MaintenanceWindow::AditObra;
-        QTest::newRow("BtnImporta") << "BtnImporta" << MaintenanceWindow::ImpKelu;
-        QTest::newRow("SbUnid") << "SbUnid" << MaintenanceWindow::UnidadeOrcam;
+        QTest::addColumn<QString>("window");
+        QTest::newRow("BTNENT") << "BTNENT" << "tcezq::TFrmEntidade";
+        QTest::newRow("SpeedButton2") << "SpeedButton2" << "tcezq::TFrmFundos";
+        QTest::newRow("BtnDeducao") << "BtnDeducao" << "tcezq::TFrmDeducao";
+        QTest::newRow("N01CadastrodaObra1") << "N01CadastrodaObra1" << "tcezq::TFrmCadObra";
+        QTest::newRow("N02ContratodeObras1") << "N02ContratodeObras1" << "tcezq::TFrmContratoObra";
+        QTest::newRow("N03AcompanhamentodasObras1") << "N03AcompanhamentodasObras1" << "tcezq::TFrmAcompObra";
+        QTest::newRow("N04AditivosdaObra1") << "N04AditivosdaObra1" << "tcezq::TFrmAditObra";
+        QTest::newRow("SbUnid") << "SbUnid" << "tcezq::TFrmUnidadeOrcam";
+        QTest::newRow("BtnImporta") << "BtnImporta" << "";
     }
     void navigationCommands()
     {
         QFETCH(QString, name);
-        QFETCH(MaintenanceWindow, which);
+        QFETCH(QString, window);
         QSignalSpy spy(w.get(), &TFrmPrincipaltcezq::maintenanceRequested);
-        const int windowsBefore = QApplication::topLevelWidgets().size();
+        QStringList opened;
+        w->setWindowRunner([&](QDialog* d) {
+            opened << QString::fromLatin1(d->metaObject()->className());
+            QVERIFY(d->isModal());
+            QCOMPARE(d->parentWidget(), w.get());
+        });
         if (auto* button = w->findChild<QToolButton*>(name))
             button->click();
         else
             w->findChild<QAction*>(name)->trigger();
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<MaintenanceWindow>(), which);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        if (window.isEmpty()) {
+            QCOMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).toString(), name);
+            QVERIFY(opened.isEmpty());
+        } else {
+            QCOMPARE(spy.count(), 0);
+            QCOMPARE(opened, QStringList{window});
+        }
         QVERIFY(panel()->isHidden());
         QVERIFY(dialogs->boxes.isEmpty());
+    }
+
+    // Without a readable court revenue table the classification window does not open.
+    void classificationNeedsTheCourtRevenueTable()
+    {
+        QStringList opened;
+        w->setWindowRunner([&](QDialog* d) { opened << d->metaObject()->className(); });
+        child<QToolButton>(w.get(), "BTNREC")->click();
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(dialogs->boxes.size(), 1);
+        QCOMPARE(dialogs->boxes[0].title, QString("Erro"));
     }
 
     void generatorButtonShowsPanel()

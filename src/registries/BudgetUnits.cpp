@@ -1,0 +1,66 @@
+#include "registries/BudgetUnits.h"
+
+#include "app/Dialogs.h"
+
+#include <QDate>
+
+namespace tcezq {
+
+BudgetUnits::BudgetUnits(QSqlDatabase db, Dialogs& dialogs) : db_(std::move(db)), dialogs_(dialogs) {}
+
+QString BudgetUnits::listQuery()
+{
+    return QStringLiteral("SELECT * FROM TABUNIDADE\nWHERE\nTABUNIDADE.poder <> '99'\nORDER BY NOME ASCENDING");
+}
+
+TableRules BudgetUnits::rules()
+{
+    // The row is found by the values it was read with.
+    return {QStringLiteral("TABUNIDADE"),
+            {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("NOME"),
+             QStringLiteral("CODLO"), QStringLiteral("CODAUDESP"), QStringLiteral("DT_INSERIR"),
+             QStringLiteral("DT_ALTERAR"), QStringLiteral("LEI_NUMERO"), QStringLiteral("DT_LEI")},
+            {QStringLiteral("LEI_NUMERO"), QStringLiteral("DT_LEI")},
+            {}};
+}
+
+void BudgetUnits::load()
+{
+    rows_.load(db_, listQuery());
+}
+
+bool BudgetUnits::alterar()
+{
+    if (rows_.isEmpty()) {
+        dialogs_.message(MsgIcon::Warning, QStringLiteral("Atenção"), QStringLiteral("Não há registros para Alterar!!!"));
+        return false;
+    }
+    mode_ = EditMode::Change;
+    return true;
+}
+
+void BudgetUnits::cancelar()
+{
+    load();
+    mode_ = EditMode::Browse;
+}
+
+void BudgetUnits::post(int row, const QString& leiNumero, const QDate& dtLei)
+{
+    const QString lei = leiNumero.trimmed();
+    rows_.setValue(row, QStringLiteral("LEI_NUMERO"), lei.isEmpty() ? QVariant() : QVariant(lei));
+    rows_.setValue(row, QStringLiteral("DT_LEI"), dtLei.isValid() ? QVariant(dtLei) : QVariant());
+}
+
+SaveResult BudgetUnits::confirmar()
+{
+    const SaveResult result = saveChanges(db_, rows_, rules());
+    if (!result.ok()) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar os Dados!!!"));
+        return result;
+    }
+    cancelar();
+    return result;
+}
+
+} // namespace tcezq

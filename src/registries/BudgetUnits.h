@@ -1,0 +1,47 @@
+#pragma once
+// What TFrmUnidadeOrcam does without the window: the budget units (TABUNIDADE,
+// power 99 left out) with the number and date of their law, browse and change mode,
+// and the save.
+#include "registries/ChangeApplier.h"
+#include "registries/EditMode.h"
+#include "registries/RecordSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace tcezq {
+
+class Dialogs;
+
+class BudgetUnits {
+public:
+    BudgetUnits(QSqlDatabase db, Dialogs& dialogs);
+
+    static QString listQuery();
+    static TableRules rules();
+
+    RecordSet& rows() { return rows_; }
+    const RecordSet& rows() const { return rows_; }
+    EditMode mode() const { return mode_; }
+
+    void load();
+    // "&Alterar": false (after the message) when the list is empty.
+    bool alterar();
+    // "Cancela&r": the typed law dropped, fresh list, browse mode.
+    void cancelar();
+    // The law typed for a row (LEI_NUMERO as typed, empty for none; DT_LEI a date or
+    // none).
+    void post(int row, const QString& leiNumero, const QDate& dtLei);
+    // "&Confirmar": on success browse mode over a fresh list, silently; on failure
+    // the error message, and change mode with the typed law still pending so it can
+    // be corrected and confirmed again.
+    SaveResult confirmar();
+
+private:
+    QSqlDatabase db_;
+    Dialogs& dialogs_;
+    RecordSet rows_;
+    EditMode mode_ = EditMode::Browse;
+};
+
+} // namespace tcezq

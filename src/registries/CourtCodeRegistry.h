@@ -1,0 +1,49 @@
+#pragma once
+// What TFrmEntidade and TFrmFundos do without the window: the list of entities
+// (TABEMPRESA) or funds (CADFUNDO) whose court code COD_TCE is typed in the grid,
+// browse and change mode, and the save.
+#include "registries/ChangeApplier.h"
+#include "registries/EditMode.h"
+#include "registries/RecordSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace tcezq {
+
+class Dialogs;
+
+struct CourtCodeTable {
+    QString query;     // the list, in the order shown
+    TableRules rules;  // COD_TCE updated on the row's key
+
+    static CourtCodeTable entities();
+    static CourtCodeTable funds();
+};
+
+class CourtCodeRegistry {
+public:
+    CourtCodeRegistry(QSqlDatabase db, Dialogs& dialogs, CourtCodeTable table);
+
+    RecordSet& rows() { return rows_; }
+    const RecordSet& rows() const { return rows_; }
+    EditMode mode() const { return mode_; }
+
+    void load();
+    // "&Alterar" (or a double-click on the grid).
+    void alterar();
+    // "Fecha&r" / "Cancela&r": fresh list (typed codes dropped), browse mode.
+    void cancelar();
+    // "&Confirmar": on success browse mode over a fresh list and the success message;
+    // on failure the error message, change mode and the typed codes kept.
+    SaveResult confirmar();
+
+private:
+    QSqlDatabase db_;
+    Dialogs& dialogs_;
+    CourtCodeTable table_;
+    RecordSet rows_;
+    EditMode mode_ = EditMode::Browse;
+};
+
+} // namespace tcezq

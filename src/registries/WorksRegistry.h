@@ -1,0 +1,73 @@
+#pragma once
+// What the four works windows do without a window: their table (newest first),
+// browse and change mode, a new row, the delete, the required fields, the save and
+// the check of the code typed in the first field.
+#include "registries/ChangeApplier.h"
+#include "registries/EditMode.h"
+#include "registries/RecordSet.h"
+#include "registries/WorksTables.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace tcezq {
+
+class Dialogs;
+
+class WorksRegistry {
+public:
+    WorksRegistry(QSqlDatabase db, Dialogs& dialogs, const WorksTable& table);
+
+    const WorksTable& table() const { return table_; }
+    TableRules rules() const;
+    RecordSet& rows() { return rows_; }
+    const RecordSet& rows() const { return rows_; }
+    EditMode mode() const { return mode_; }
+
+    void load();
+    // "Incluir": a new row with the table's defaults, change mode; returns its row.
+    int incluir();
+    // "Alterar": false (after the message) when the table shows no row.
+    bool alterar();
+    // "Excluir" of row: asks, deletes and saves. True when the row was deleted; a
+    // delete the database refuses puts the row back.
+    bool excluir(int row);
+    // "Cancela&r": pending changes dropped, fresh table, browse mode.
+    void cancelar();
+
+    // The first required field whose shown value is empty after trimming blanks, in
+    // the table's order, after its message; nullopt when every one is filled.
+    std::optional<QString> missingField(const QVariantMap& shown) const;
+
+    // "Confirmar" of row with the values of the entry fields (text as shown, a date
+    // or an invalid QDate): the required fields, then the save. True when saved (the
+    // window is then back in browse mode over a fresh table); false with the row
+    // still pending in change mode.
+    bool confirmar(int row, const QVariantMap& values, QString* missing = nullptr);
+
+    // Whether a row with the typed code exists (the code bound as a value). A code
+    // the database can't compare (not a number) exists nowhere.
+    bool codeExists(const QString& typed) const;
+    // On leaving the first field: nothing for an empty text or a code that exists;
+    // otherwise openLookup runs and its choice, if any, is returned.
+    std::optional<QString> checkCode(const QString& typed,
+                                     const std::function<std::optional<QString>()>& openLookup) const;
+
+private:
+    void post(int row, const QVariantMap& values);
+
+    QSqlDatabase db_;
+    Dialogs& dialogs_;
+    const WorksTable& table_;
+    RecordSet rows_;
+    EditMode mode_ = EditMode::Browse;
+};
+
+// The value a typed entry goes to the database as: NULL for an empty entry, a
+// decimal with "." for ",", a date as it is.
+QVariant storedValue(FieldKind kind, const QVariant& shown);
+
+} // namespace tcezq

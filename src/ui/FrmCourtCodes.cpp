@@ -1,0 +1,138 @@
+#include "ui/FrmCourtCodes.h"
+
+#include "app/AppError.h"
+#include "app/Dialogs.h"
+#include "app/Session.h"
+#include "ui/RegistryGrid.h"
+
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tcezq {
+
+CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable table, const char* name,
+                                 const QString& title, QList<GridColumn> columns, QWidget* parent)
+    : QDialog(parent), dialogs_(context.dialogs), model_(context.session.conexao(), context.dialogs, std::move(table))
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QStringLiteral("TCE - ZQ"));
+
+    // F1 has nothing to look up here: the button stays disabled.
+    auto* pesq = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
+    pesq->setEnabled(false);
+    alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(pesq);
+    top->addStretch(1);
+    top->addWidget(alterar_);
+
+    grid_ = new RegistryGrid(model_.rows(), std::move(columns), {colours::kCodeOdd, QColor()},
+                             colours::kCodeSelected, this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+
+    Confirmar_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
+    Fechar_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(Confirmar_);
+    bottom->addWidget(Fechar_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(newTitleBand(title, this));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 4, 8, 0);
+    body->addLayout(top);
+    body->addWidget(grid_, 1);
+    body->addLayout(bottom);
+    layout->addLayout(body, 1);
+    resize(720, 460);
+
+    connect(alterar_, &QPushButton::clicked, this, &CourtCodeWindow::alterarClick);
+    connect(Confirmar_, &QPushButton::clicked, this, &CourtCodeWindow::ConfirmarClick);
+    connect(Fechar_, &QPushButton::clicked, this, &CourtCodeWindow::FecharClick);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (model_.mode() == EditMode::Browse)
+            alterarClick();
+    });
+    showMode();
+}
+
+void CourtCodeWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    try {
+        model_.load();
+        grid_->reload(0);
+    } catch (const AppError& e) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+}
+
+void CourtCodeWindow::showMode()
+{
+    const bool change = model_.mode() == EditMode::Change;
+    alterar_->setEnabled(!change);
+    Confirmar_->setEnabled(change);
+    Fechar_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
+    grid_->setChangeMode(change);
+}
+
+void CourtCodeWindow::alterarClick()
+{
+    model_.alterar();
+    showMode();
+}
+
+void CourtCodeWindow::ConfirmarClick()
+{
+    grid_->commitPendingEdit();
+    const int row = grid_->currentRow();
+    model_.confirmar();
+    grid_->reload(row);
+    showMode();
+}
+
+void CourtCodeWindow::FecharClick()
+{
+    const bool change = model_.mode() == EditMode::Change;
+    const int row = grid_->currentRow();
+    try {
+        model_.cancelar();
+    } catch (const AppError& e) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
+    }
+    grid_->reload(row);
+    if (!change) {
+        accept();
+        return;
+    }
+    showMode();
+}
+
+TFrmEntidade::TFrmEntidade(const WindowContext& context, QWidget* parent)
+    : CourtCodeWindow(context, CourtCodeTable::entities(), "FrmEntidade",
+                      QStringLiteral("  Relacionamento entre Empresa e Orgão TCE/ZQ"),
+                      {{QStringLiteral("NOME"), QStringLiteral("Nome da Entidade"), 520},
+                       {QStringLiteral("COD_TCE"), QStringLiteral("Cód. TCE/ZQ"), -1, true}},
+                      parent)
+{
+}
+
+TFrmFundos::TFrmFundos(const WindowContext& context, QWidget* parent)
+    : CourtCodeWindow(context, CourtCodeTable::funds(), "FrmFundos",
+                      QStringLiteral("  Relacionamento entre Fundo e Orgão do TCE/ZQ"),
+                      {{QStringLiteral("FUNDO"), QStringLiteral("Fundo"), 60},
+                       {QStringLiteral("NOMEABREVIADO"), QStringLiteral("Nome"), 488},
+                       {QStringLiteral("COD_TCE"), QStringLiteral("Cód. TCE/ZQ"), -1, true}},
+                      parent)
+{
+}
+
+} // namespace tcezq

@@ -1,0 +1,54 @@
+#pragma once
+// TFrmEntidade and TFrmFundos: the court code of each entity or fund, typed in the
+// grid's "Cód. TCE/ZQ" column. Twins over CourtCodeRegistry.
+#include "registries/CourtCodeRegistry.h"
+#include "ui/RecordSetModel.h"
+#include "ui/WindowParts.h"
+
+#include <QDialog>
+
+namespace tcezq {
+
+class RegistryGrid;
+
+class CourtCodeWindow : public QDialog {
+    Q_OBJECT
+public:
+    CourtCodeRegistry& model() { return model_; }
+    RegistryGrid* grid() const { return grid_; }
+
+public slots:
+    void alterarClick();
+    void ConfirmarClick();
+    void FecharClick();
+
+protected:
+    CourtCodeWindow(const WindowContext& context, CourtCodeTable table, const char* name, const QString& title,
+                    QList<GridColumn> columns, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showMode();
+
+    Dialogs& dialogs_;
+    CourtCodeRegistry model_;
+    RegistryGrid* grid_ = nullptr;
+    QPushButton* alterar_ = nullptr;
+    QPushButton* Confirmar_ = nullptr;
+    QPushButton* Fechar_ = nullptr;
+    bool loaded_ = false;
+};
+
+class TFrmEntidade : public CourtCodeWindow {
+    Q_OBJECT
+public:
+    explicit TFrmEntidade(const WindowContext& context, QWidget* parent = nullptr);
+};
+
+class TFrmFundos : public CourtCodeWindow {
+    Q_OBJECT
+public:
+    explicit TFrmFundos(const WindowContext& context, QWidget* parent = nullptr);
+};
+
+} // namespace tcezq

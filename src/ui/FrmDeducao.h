@@ -1,0 +1,50 @@
+#pragma once
+// TFrmDeducao: the court code of each deduction revenue of the budget's deduction
+// group (95 or 97), chosen in the court revenue lookup (codes beginning with 9) or
+// typed in the grid. Refused rows are told through the error translation.
+#include "app/ErrorTranslator.h"
+#include "registries/DeductionRevenues.h"
+#include "ui/WindowParts.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace tcezq {
+
+class RegistryGrid;
+
+class TFrmDeducao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmDeducao(const WindowContext& context, QWidget* parent = nullptr);
+
+    DeductionRevenues& model() { return model_; }
+    RegistryGrid* grid() const { return grid_; }
+
+public slots:
+    void alterarClick();
+    void pesqClick();
+    void ConfirmarClick();
+    void FecharClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showMode();
+
+    Dialogs& dialogs_;
+    Session& session_;
+    ErrorTranslator translator_;
+    DeductionRevenues model_;
+    RegistryGrid* grid_ = nullptr;
+    QLabel* label_ = nullptr;
+    QPushButton* pesq_ = nullptr;
+    QPushButton* alterar_ = nullptr;
+    QPushButton* Confirmar_ = nullptr;
+    QPushButton* Fechar_ = nullptr;
+    bool loaded_ = false;
+};
+
+} // namespace tcezq

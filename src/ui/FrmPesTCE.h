@@ -1,0 +1,43 @@
+#pragma once
+// TFrmPesTCE: the court revenue lookup. Lists the court revenue table (or the codes
+// of it that begin with a prefix), searches it by code or description, and closes
+// with OK on "&Confirmar". Headings (MOV "0") are drawn red and bold.
+#include "registries/RecordSet.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace tcezq {
+
+class RegistryGrid;
+
+class TFrmPesTCE : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the court revenue table of tablesDir; AppError when it can't.
+    explicit TFrmPesTCE(const QString& tablesDir, const QString& prefix = QString(), QWidget* parent = nullptr);
+
+    const RecordSet& revenues() const { return revenues_; }
+    RegistryGrid* grid() const { return grid_; }
+    // Moves to the row whose code equals code exactly; stays on the first row when none.
+    void locate(const QString& code);
+    // The chosen row's CODRE and MOV (empty when the list is empty).
+    QString chosenCode() const;
+    QString chosenMov() const;
+
+public slots:
+    void pesquisarClick();
+
+private:
+    void modeChanged();
+
+    RecordSet revenues_;
+    RegistryGrid* grid_ = nullptr;
+    QRadioButton* byCode_ = nullptr;
+    QRadioButton* byName_ = nullptr;
+    QLineEdit* MaskEdit1_ = nullptr;
+};
+
+} // namespace tcezq

@@ -1,0 +1,92 @@
+#pragma once
+// The works registry windows: TFrmCadObra (works), TFrmContratoObra (contracts),
+// TFrmAcompObra (follow-up events) and TFrmAditObra (amendments). One family: the
+// same bars, modes, messages and save, over WorksRegistry; each differs only by its
+// table description (WorksTable).
+#include "registries/WorksRegistry.h"
+#include "ui/WindowParts.h"
+
+#include <QDialog>
+#include <QHash>
+#include <optional>
+
+class QButtonGroup;
+class QLineEdit;
+class QToolButton;
+
+namespace tcezq {
+
+class RegistryGrid;
+
+class WorksWindow : public QDialog {
+    Q_OBJECT
+public:
+    WorksRegistry& model() { return model_; }
+    RegistryGrid* grid() const { return grid_; }
+    // The entry widget of a column.
+    QWidget* field(const QString& column) const { return fields_.value(column); }
+    // What the entry fields show, as the save reads them.
+    QVariantMap shownValues() const;
+    // Opens the lookup of the first field and copies the chosen code into it.
+    std::optional<QString> runLookup();
+
+public slots:
+    void IncluirClick();
+    void AlterarClick();
+    void ExcluirClick();
+    void ConfirmarClick();
+    void FecharClick();
+    void codeFieldExit();
+
+protected:
+    WorksWindow(const WindowContext& context, const WorksTable& table, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* newField(const WorksField& f);
+    void showRow(int row);
+    void setChangeMode(bool change);
+
+    Dialogs& dialogs_;
+    QSqlDatabase db_;
+    WorksRegistry model_;
+    RegistryGrid* grid_ = nullptr;
+    QHash<QString, QWidget*> fields_;
+    QLineEdit* codeField_ = nullptr;
+    QToolButton* lookupButton_ = nullptr;
+    QButtonGroup* situation_ = nullptr;
+    QPushButton* incluir_ = nullptr;
+    QPushButton* alterar_ = nullptr;
+    QPushButton* excluir_ = nullptr;
+    QPushButton* confirmar_ = nullptr;
+    QPushButton* fechar_ = nullptr;
+    int editRow_ = -1;
+    bool inLookup_ = false;
+    bool loaded_ = false;
+};
+
+class TFrmCadObra : public WorksWindow {
+    Q_OBJECT
+public:
+    explicit TFrmCadObra(const WindowContext& context, QWidget* parent = nullptr);
+};
+
+class TFrmContratoObra : public WorksWindow {
+    Q_OBJECT
+public:
+    explicit TFrmContratoObra(const WindowContext& context, QWidget* parent = nullptr);
+};
+
+class TFrmAcompObra : public WorksWindow {
+    Q_OBJECT
+public:
+    explicit TFrmAcompObra(const WindowContext& context, QWidget* parent = nullptr);
+};
+
+class TFrmAditObra : public WorksWindow {
+    Q_OBJECT
+public:
+    explicit TFrmAditObra(const WindowContext& context, QWidget* parent = nullptr);
+};
+
+} // namespace tcezq

@@ -1,0 +1,76 @@
+#include "ui/FrmWorksLookup.h"
+
+#include "ui/RegistryGrid.h"
+#include "ui/WindowParts.h"
+
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tcezq {
+
+WorksLookupWindow::WorksLookupWindow(const WorksLookup& lookup, QWidget* parent) : QDialog(parent), lookup_(lookup)
+{
+    setObjectName(QString(lookup.className).mid(1));
+    setWindowTitle(lookup.caption);
+
+    QList<GridColumn> columns;
+    for (const auto& c : lookup.columns)
+        columns.append({c.column, c.title, c.width, false});
+    grid_ = new RegistryGrid(rows_, columns, {colours::kWorksOdd, colours::kWorksEven}, colours::kWorksSelected, this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+
+    auto* confirmar = newButton("btnConfirmar", QStringLiteral("Confirmar"), this);
+    auto* cancelar = newButton("btnCancelar", QStringLiteral("Cancelar"), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(confirmar);
+    bottom->addWidget(cancelar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(newTitleBand(lookup.title, this));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 4, 8, 0);
+    body->addWidget(grid_, 1);
+    body->addLayout(bottom);
+    layout->addLayout(body, 1);
+    resize(lookup.columns.isEmpty() ? 820 : 500, 420);
+
+    connect(confirmar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+}
+
+void WorksLookupWindow::open(const QSqlDatabase& db)
+{
+    rows_.load(db, lookup_.query);
+    if (lookup_.columns.isEmpty())
+        grid_->showAllColumns();
+    grid_->reload(0);
+}
+
+QString WorksLookupWindow::chosenCode() const
+{
+    const int row = grid_->currentRow();
+    return row < 0 ? QString() : rows_.text(row, lookup_.codeColumn);
+}
+
+WorksLookupWindow* WorksLookupWindow::make(WorksLookupKind kind, QWidget* parent)
+{
+    switch (kind) {
+    case WorksLookupKind::Entities: return new TFrmLocEmpresa(parent);
+    case WorksLookupKind::Works: return new TFrmLocObra(parent);
+    case WorksLookupKind::Contracts: break;
+    }
+    return new TFrmLocContObra(parent);
+}
+
+TFrmLocEmpresa::TFrmLocEmpresa(QWidget* parent) : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Entities), parent) {}
+TFrmLocObra::TFrmLocObra(QWidget* parent) : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Works), parent) {}
+TFrmLocContObra::TFrmLocContObra(QWidget* parent)
+    : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Contracts), parent)
+{
+}
+
+} // namespace tcezq

@@ -1,0 +1,56 @@
+#include "ui/WindowTable.h"
+
+#include "ui/FrmClassRec.h"
+#include "ui/FrmCourtCodes.h"
+#include "ui/FrmDeducao.h"
+#include "ui/FrmUnidadeOrcam.h"
+#include "ui/FrmWorks.h"
+
+namespace tcezq {
+
+namespace {
+
+template <typename Window>
+QDialog* make(const WindowContext& context, QWidget* parent)
+{
+    return new Window(context, parent);
+}
+
+} // namespace
+
+const QList<WindowRow>& windowTable()
+{
+    static const QList<WindowRow> rows = {
+        {"BTNENT", NavPlace::Parametros, "Entidades          ", "En", QColor(0x1565c0), "btnentClick",
+         make<TFrmEntidade>},
+        {"SpeedButton2", NavPlace::Parametros, "Fundos", "Fu", QColor(0x00838f), "SpeedButton2Click",
+         make<TFrmFundos>},
+        {"BTNREC", NavPlace::Parametros, "Classif. Receita", "CR", QColor(0x6a1b9a), "btnrecClick",
+         make<TFrmClassRec>},
+        {"BtnDeducao", NavPlace::Parametros, "Rec. Dedução", "RD", QColor(0xad1457), "BtnDeducaoClick",
+         make<TFrmDeducao>},
+        {"BtnObra", NavPlace::MenuButton, "Cad. Obras", "Ob", QColor(0xe65100), "BtnObraClick", nullptr},
+        {"N01CadastrodaObra1", NavPlace::WorksMenu, "01 - Cadastro da Obra", "", QColor(), "N01CadastrodaObra1Click",
+         make<TFrmCadObra>},
+        {"N02ContratodeObras1", NavPlace::WorksMenu, "02 - Contrato de Obras", "", QColor(),
+         "N02ContratodeObras1Click", make<TFrmContratoObra>},
+        {"N03AcompanhamentodasObras1", NavPlace::WorksMenu, "03 - Acompanhamento das Obras", "", QColor(),
+         "N03AcompanhamentodasObras1Click", make<TFrmAcompObra>},
+        {"N04AditivosdaObra1", NavPlace::WorksMenu, "04 - Aditivos da Obra", "", QColor(), "N04AditivosdaObra1Click",
+         make<TFrmAditObra>},
+        {"BtnImporta", NavPlace::Parametros, "Import. Kelu", "Ke", QColor(0x4e342e), "BtnImportaClick", nullptr},
+        {"SbUnid", NavPlace::Parametros, "Unidade Orçam.", "UO", QColor(0x37474f), "SbUnidClick",
+         make<TFrmUnidadeOrcam>},
+    };
+    return rows;
+}
+
+const WindowRow* findWindowRow(const QString& name)
+{
+    for (const WindowRow& row : windowTable())
+        if (name == QLatin1String(row.name))
+            return &row;
+    return nullptr;
+}
+
+} // namespace tcezq

@@ -1,0 +1,130 @@
+// The budget units window: locked in browse mode, the law typed in change mode and
+// confirmed silently, a refused confirm that keeps the typed law, and the cancel.
+#include "RegistryWindowFixture.h"
+#include "WindowHelpers.h"
+
+#include "ui/FrmUnidadeOrcam.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tcezq;
+using namespace tcezq::test;
+
+namespace {
+
+const QString kData = QStringLiteral(
+    "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('01', '02', '01', 'SECRETARIA DE FAZENDA');"
+    "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO, DT_LEI) "
+    "VALUES ('01', '01', '01', 'GABINETE', 10, '01.02.2001');"
+    "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('99', '99', '99', 'AJUSTES');"
+    "CREATE EXCEPTION E_LEI 'Lei não aceita';"
+    "SET TERM ^ ;"
+    "CREATE TRIGGER TABUNIDADE_LEI FOR TABUNIDADE BEFORE UPDATE AS BEGIN "
+    "IF (NEW.LEI_NUMERO = 999) THEN EXCEPTION E_LEI; END^"
+    "SET TERM ; ^");
+
+const QString kLaws = QStringLiteral("SELECT NOME, LEI_NUMERO, DT_LEI FROM TABUNIDADE ORDER BY NOME");
+
+} // namespace
+
+class TestUnidadeOrcam : public QObject, private RegistryWindowFixture {
+    Q_OBJECT
+    std::unique_ptr<TFrmUnidadeOrcam> w;
+
+    QLineEdit* lei() const { return child<QLineEdit>(w.get(), "EdLei"); }
+    NullableDateEdit* dtLei() const { return child<NullableDateEdit>(w.get(), "EdDtLei"); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(w.get(), name); }
+
+private slots:
+    void init()
+    {
+        create(kData);
+        w = std::make_unique<TFrmUnidadeOrcam>(context());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::setActiveWindow(w.get());
+    }
+    void cleanup()
+    {
+        w.reset();
+        destroy();
+    }
+
+    void browseModeIsLocked()
+    {
+        QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), QString("  Unidades Orçamentárias"));
+        QCOMPARE(gridTitles(w->grid()), QStringList({"Poder", "Orgão", "Unidade", "Descrição", "Lei Nº        ",
+                                                     "Data da Lei"}));
+        QCOMPARE(gridColumn(w->grid(), 3), QStringList({"GABINETE", "SECRETARIA DE FAZENDA"}));
+        QCOMPARE(gridColumn(w->grid(), 5), QStringList({"01/02/2001", ""}));
+        QCOMPARE(lei()->text(), QString("10"));
+        QVERIFY(!lei()->isEnabled());
+        QCOMPARE(lei()->palette().color(QPalette::Base), QColor(232, 232, 232));
+        QVERIFY(!dtLei()->isEnabled());
+        QVERIFY(button("alterar")->isEnabled());
+        QVERIFY(!button("btnok")->isEnabled());
+        QVERIFY(button("btncancel")->isEnabled());
+        QCOMPARE(button("btncancel")->text(), QString("Fecha&r"));
+        QVERIFY(w->grid()->isEnabled());
+        QCOMPARE(w->grid()->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(234, 245, 234));
+        screenshot(w.get(), "TFrmUnidadeOrcam");
+    }
+
+    void changeAndConfirm()
+    {
+        w->grid()->selectRow(1);
+        button("alterar")->click();
+        QVERIFY(lei()->isEnabled());
+        QVERIFY(dtLei()->isEnabled());
+        for (const char* name : {"EdPoder", "EdOrgao", "EdUnidade", "EdNome"})
+            QVERIFY2(!child<QLineEdit>(w.get(), name)->isEnabled(), name);
+        QVERIFY(!w->grid()->isEnabled());
+        QVERIFY(!button("alterar")->isEnabled());
+        QVERIFY(button("btnok")->isEnabled());
+        QCOMPARE(button("btncancel")->text(), QString("Cancela&r"));
+        QCOMPARE(w->focusWidget(), lei());
+
+        QTest::keyClicks(lei(), "1234");
+        dtLei()->setValue(QDate(2013, 12, 20));
+        button("btnok")->click();
+        QVERIFY(dialogs->boxes.isEmpty());   // silently
+        QCOMPARE(rowsOf(kLaws), QStringList({"AJUSTES|NULL|NULL", "GABINETE|10|2001-02-01",
+                                             "SECRETARIA DE FAZENDA|1234|2013-12-20"}));
+        QVERIFY(!lei()->isEnabled());
+        QVERIFY(button("alterar")->isEnabled());
+        QCOMPARE(button("btncancel")->text(), QString("Fecha&r"));
+    }
+
+    void aRefusedConfirmKeepsTheTypedLaw()
+    {
+        button("alterar")->click();
+        lei()->setText("999");
+        button("btnok")->click();
+        QCOMPARE(boxLines(), QStringList{"Erro: Erro ao Gravar os Dados!!!"});
+        QCOMPARE(lei()->text(), QString("999"));
+        QVERIFY(lei()->isEnabled());
+        QVERIFY(button("btnok")->isEnabled());
+
+        lei()->setText("11");
+        button("btnok")->click();
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|11|2001-02-01"));
+    }
+
+    void cancelDropsTheLawThenCloses()
+    {
+        button("alterar")->click();
+        lei()->setText("55");
+        button("btncancel")->click();
+        QCOMPARE(lei()->text(), QString("10"));
+        QVERIFY(!lei()->isEnabled());
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|10|2001-02-01"));
+        QVERIFY(w->isVisible());
+        button("btncancel")->click();
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestUnidadeOrcam)
+#include "tst_unidadeorcam.moc"

@@ -1,0 +1,213 @@
+// The works registry windows and their lookups: browse mode locked, a new row through
+// "Incluir" with the code check and the lookup, the required fields, "Alterar",
+// "Excluir", and the cancel.
+#include "RegistryWindowFixture.h"
+#include "WindowHelpers.h"
+
+#include "ui/FrmWorks.h"
+#include "ui/FrmWorksLookup.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace tcezq;
+using namespace tcezq::test;
+
+namespace {
+
+const QString kData = QStringLiteral(
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA MUNICIPAL');"
+    "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CÂMARA MUNICIPAL');"
+    "INSERT INTO TCEZQ_OBRA (CODIGO, EMPRESA, DESCRICAO, OBJETIVO, LOCALIZACAO, CODCIDADE, VLR_FONTE1, MES, ANO) "
+    "VALUES (0, 1, 'ESCOLA MUNICIPAL', 'EDUCAÇÃO', 'CENTRO', '123', 1500.25, '01', '2014');"
+    "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, EMPRESA, MES, ANO) VALUES (0, 1, 'CONSTRUTORA', '02', '2014');");
+
+QLineEdit* edit(QWidget* w, const QString& column)
+{
+    return qobject_cast<QLineEdit*>(static_cast<WorksWindow*>(w)->field(column));
+}
+
+} // namespace
+
+class TestWorks : public QObject, private RegistryWindowFixture {
+    Q_OBJECT
+
+    template <typename W>
+    std::unique_ptr<W> open()
+    {
+        auto w = std::make_unique<W>(context());
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return nullptr;
+        QApplication::setActiveWindow(w.get());
+        return w;
+    }
+
+private slots:
+    void init() { create(kData); }
+    void cleanup() { destroy(); }
+
+    void browseModeOfEachWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstColumns");
+        QTest::newRow("TFrmCadObra") << "TFrmCadObra" << "Cadastro de Obras" << "CODIGO,DESCRICAO,OBJETIVO";
+        QTest::newRow("TFrmContratoObra") << "TFrmContratoObra" << "Contrato de Obras" << "CODIGO,CODOBRA,SERVICO";
+        QTest::newRow("TFrmAcompObra") << "TFrmAcompObra" << "Acompanhamento de Obras"
+                                       << "CODIGO,CODCONTOBRA,DATAEVENTO";
+        QTest::newRow("TFrmAditObra") << "TFrmAditObra" << "Cadastro de Aditivos de Contrato"
+                                      << "CODIGO,CODCONTOBRA,NUMEROADITIVO";
+    }
+    void browseModeOfEachWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QString, firstColumns);
+        std::unique_ptr<WorksWindow> w;
+        if (window == "TFrmCadObra") w = open<TFrmCadObra>();
+        if (window == "TFrmContratoObra") w = open<TFrmContratoObra>();
+        if (window == "TFrmAcompObra") w = open<TFrmAcompObra>();
+        if (window == "TFrmAditObra") w = open<TFrmAditObra>();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("TCE - ZQ"));
+        QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), title);
+        QCOMPARE(gridTitles(w->grid()).mid(0, 3).join(","), firstColumns);
+        // Entry fields locked, grid active, the bars as they are.
+        const QString first = w->model().table().codeField().column;
+        QVERIFY(!w->field(first)->isEnabled());
+        QVERIFY(!child<QToolButton>(w.get(), "SbPesquisa")->isEnabled());
+        QVERIFY(w->grid()->isEnabled());
+        for (const char* b : {"btnIncluir", "btnAlterar", "btnExcluir", "btnFechar"})
+            QVERIFY2(child<QPushButton>(w.get(), b)->isEnabled(), b);
+        QVERIFY(!child<QPushButton>(w.get(), "btnConfirmar")->isEnabled());
+        QCOMPARE(child<QPushButton>(w.get(), "btnFechar")->text(), QString("Fechar"));
+        screenshot(w.get(), window);
+    }
+
+    void newWorkWithTheEntityLookup()
+    {
+        auto w = open<TFrmCadObra>();
+        QVERIFY(w);
+        child<QPushButton>(w.get(), "btnIncluir")->click();
+        QVERIFY(w->field("EMPRESA")->isEnabled());
+        QVERIFY(!w->grid()->isEnabled());
+        QCOMPARE(child<QPushButton>(w.get(), "btnFechar")->text(), QString("Cancela&r"));
+        QCOMPARE(w->focusWidget(), w->field("EMPRESA"));
+
+        // An entity that does not exist: leaving the field opens the entity lookup.
+        QStringList titles;
+        auto ran = onModal<TFrmLocEmpresa>([&](TFrmLocEmpresa* lookup) {
+            QCOMPARE(lookup->windowTitle(), QString("Pesquisa Entidades"));
+            titles = gridTitles(lookup->grid());
+            screenshot(lookup, "TFrmLocEmpresa");
+            lookup->grid()->selectRow(1);
+            child<QPushButton>(lookup, "btnConfirmar")->click();
+        });
+        QTest::keyClicks(edit(w.get(), "EMPRESA"), "7");
+        QTest::keyClick(edit(w.get(), "EMPRESA"), Qt::Key_Return);   // moves on: the field is left
+        QTRY_VERIFY(*ran);
+        QCOMPARE(titles, QStringList({"Entidade", "Nome"}));
+        QCOMPARE(edit(w.get(), "EMPRESA")->text(), QString("2"));
+
+        // Required fields in order: the first missing one gets the focus.
+        child<QPushButton>(w.get(), "btnConfirmar")->click();
+        QCOMPARE(boxLines(), QStringList{"Atenção: Campo Objetivo da Obra Obrigatório!!!"});
+        QCOMPARE(w->focusWidget(), w->field("OBJETIVO"));
+
+        edit(w.get(), "OBJETIVO")->setText("SAÚDE");
+        edit(w.get(), "LOCALIZACAO")->setText("VILA NOVA");
+        edit(w.get(), "CODCIDADE")->setText("4321");
+        edit(w.get(), "VLR_FONTE1")->setText("2.000,50");
+        edit(w.get(), "MES")->setText("03");
+        edit(w.get(), "ANO")->setText("2014");
+        dialogs->boxes.clear();
+        child<QPushButton>(w.get(), "btnConfirmar")->click();
+        QCOMPARE(boxLines(), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
+        QCOMPARE(rowsOf("SELECT CODIGO, EMPRESA, OBJETIVO, VLR_FONTE1 FROM TCEZQ_OBRA ORDER BY CODIGO"),
+                 QStringList({"1|1|EDUCAÇÃO|1500.25", "2|2|SAÚDE|2000.5"}));
+        QCOMPARE(gridColumn(w->grid(), 0), QStringList({"2", "1"}));   // newest first
+        QVERIFY(!w->field("EMPRESA")->isEnabled());
+        QCOMPARE(child<QPushButton>(w.get(), "btnFechar")->text(), QString("Fecha&r"));
+    }
+
+    void newFollowUpStartsContractedWaiting()
+    {
+        auto w = open<TFrmAcompObra>();
+        QVERIFY(w);
+        child<QPushButton>(w.get(), "btnIncluir")->click();
+        QVERIFY(child<QRadioButton>(w.get(), "RbSit1")->isChecked());
+        QCOMPARE(child<QRadioButton>(w.get(), "RbSit1")->text(), QString("1 - Contratada Aguardando"));
+        screenshot(w.get(), "TFrmAcompObra-incluir");
+
+        // The contract lookup from its button.
+        auto ran = onModal<TFrmLocContObra>([&](TFrmLocContObra* lookup) {
+            QCOMPARE(captionOf(lookup->findChild<QLabel*>("LblTitulo")), QString("Pesquisa Contrato de Obras"));
+            screenshot(lookup, "TFrmLocContObra");
+            child<QPushButton>(lookup, "btnConfirmar")->click();
+        });
+        child<QToolButton>(w.get(), "SbPesquisa")->click();
+        QTRY_VERIFY(*ran);
+        QCOMPARE(edit(w.get(), "CODCONTOBRA")->text(), QString("1"));
+
+        edit(w.get(), "RESPONSAVEIS")->setText("ENG. ANA");
+        child<QPushButton>(w.get(), "btnConfirmar")->click();
+        QCOMPARE(boxLines(), QStringList{"Atenção: Campo Data Evento Obrigatório!!!"});
+        qobject_cast<NullableDateEdit*>(w->field("DATAEVENTO"))->setValue(QDate(2014, 2, 10));
+        child<QRadioButton>(w.get(), "RbSit3")->setChecked(true);
+        child<QPushButton>(w.get(), "btnConfirmar")->click();
+        QCOMPARE(rowsOf("SELECT CODCONTOBRA, RESPONSAVEIS, DATAEVENTO, SITOBRA FROM TCEZQ_ACOMPOBRA"),
+                 QStringList{"1|ENG. ANA|2014-02-10|3"});
+    }
+
+    void alterCancelAndDelete()
+    {
+        auto w = open<TFrmContratoObra>();
+        QVERIFY(w);
+        QCOMPARE(edit(w.get(), "EMPRESA")->text(), QString("CONSTRUTORA"));
+        {
+            auto obras = open<TFrmCadObra>();
+            QCOMPARE(edit(obras.get(), "VLR_FONTE1")->text(), QString("1500,25"));
+        }
+        child<QPushButton>(w.get(), "btnAlterar")->click();
+        edit(w.get(), "EMPRESA")->setText("OUTRA");
+        child<QPushButton>(w.get(), "btnFechar")->click();   // Cancela&r
+        QCOMPARE(edit(w.get(), "EMPRESA")->text(), QString("CONSTRUTORA"));
+        QVERIFY(!child<QPushButton>(w.get(), "btnConfirmar")->isEnabled());
+        QCOMPARE(rowsOf("SELECT EMPRESA FROM TCEZQ_CONTOBRA"), QStringList{"CONSTRUTORA"});
+
+        // The work lookup offers every column of the works table.
+        child<QPushButton>(w.get(), "btnAlterar")->click();
+        auto ran = onModal<TFrmLocObra>([&](TFrmLocObra* lookup) {
+            QCOMPARE(gridTitles(lookup->grid()).first(), QString("CODIGO"));
+            QCOMPARE(gridTitles(lookup->grid()).size(), 17);
+            screenshot(lookup, "TFrmLocObra");
+            child<QPushButton>(lookup, "btnCancelar")->click();
+        });
+        child<QToolButton>(w.get(), "SbPesquisa")->click();
+        QTRY_VERIFY(*ran);
+        QCOMPARE(edit(w.get(), "CODOBRA")->text(), QString("1"));   // cancelled: left as it was
+        edit(w.get(), "SERVICO")->setText("PINTURA");
+        child<QPushButton>(w.get(), "btnConfirmar")->click();
+        QCOMPARE(rowsOf("SELECT SERVICO FROM TCEZQ_CONTOBRA"), QStringList{"PINTURA"});
+
+        dialogs->boxes.clear();
+        dialogs->answers = {true};
+        child<QPushButton>(w.get(), "btnExcluir")->click();
+        QCOMPARE(boxLines(), QStringList({"Atenção: Deseja realmente Excluir o Registro?",
+                                          "Informação: Registro Excluído com Sucesso!!!"}));
+        QCOMPARE(rowsOf("SELECT COUNT(*) FROM TCEZQ_CONTOBRA"), QStringList{"0"});
+        dialogs->boxes.clear();
+        child<QPushButton>(w.get(), "btnAlterar")->click();
+        QCOMPARE(boxLines(), QStringList{"Informação: Não existem registros para alterar!!!"});
+        child<QPushButton>(w.get(), "btnFechar")->click();
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestWorks)
+#include "tst_works.moc"
