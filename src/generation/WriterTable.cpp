@@ -2,6 +2,7 @@
 // row below (file key, writer factory, statements).
 #include "generation/Writer.h"
 
+#include "generation/writers/AdvancesWriter.h"
 #include "generation/writers/CommitmentWriter.h"
 #include "generation/writers/ExpenseByFunctionWriter.h"
 #include "generation/writers/ExpenseWriter.h"
@@ -46,7 +47,8 @@ QList<WriterInfo> buildTable()
          factory<ProcurementWriter>(), ProcurementWriter::statements},
         {L("EMP"), L("rbempbbaa"), L("Anexo 14 (EMPBBAA)"), false, L("EMP{BB}{AA}"), true,
          factory<CommitmentWriter>(), CommitmentWriter::statements},
-        {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true, {}, {}},
+        {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true,
+         factory<AdvancesWriter>(), AdvancesWriter::statements},
         {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, {}, {}},
     };
 }
