@@ -112,7 +112,8 @@ public:
         bool undocumentedBidder = false; // a bidder without tax number
         bool noValidityEnd = false;      // its first contract lacks the end of validity
         bool noValidityStart = false;    // ... the start of validity
-        bool noClosingDate = false;      // its first amendment lacks the closing date
+        bool noClosingDate = false;      // its first amendment lacks its date and the closing date
+        bool oddKindBidder = false;      // a bidder whose kind code is no number, without items
     };
 
     void procedure(int month, const Modality& m, const Topic* forced, int empresa, const Flaws& flaws,
@@ -173,6 +174,8 @@ public:
         cadlicitacao_.insert({5000 + numlic, numlic, flaws.noProcess ? QVariant() : QVariant(process)});
         for (const int codif : codifs)
             prolic_.insert({numlic, codif});
+        if (flaws.oddKindBidder)
+            prolic_.insert({numlic, oddKindSupplier()});
         for (const Quote& q : quotes)
             cadpro_.insert({numlic, q.codif, q.item, wonItems[q.codif].contains(q.item) ? 1 : 0,
                             QStringLiteral("Item %1 - ").arg(q.item) + s.item, money(q.cents)});
@@ -203,28 +206,34 @@ public:
         }
     }
 
-    // A contract by dispensation of procurement, without a procedure of its own.
-    void dispensation(int month, bool noPublication)
+    // A contract by dispensation of procurement, without a procedure of its own. A
+    // flawed one is registered without publication date nor process, with a supplier
+    // without tax number.
+    void dispensation(int month, bool flawed)
     {
         const Subject& s = kSubjects[c_.random.between(0, 8)];
         ContractInfo k;
         k.code = QStringLiteral("DL-%1/%2").arg(nextDispensation_, 3, 10, QLatin1Char('0')).arg(c_.year);
         k.codif = c_.pickSupplier(SupplierKind::Company);
+        if (flawed)
+            k.codif = c_.noDocumentSupplier;
         k.process = QStringLiteral("%1/%2").arg(600 + nextDispensation_, 3, 10, QLatin1Char('0')).arg(c_.year);
         k.signature = dayOf(c_.year, month, c_.random.between(2, 26));
         k.valueCents = c_.random.skewed(150000, 790000);
         k.kind = s.kind;
         ++nextDispensation_;
         contract(k, QStringLiteral("DISPENSA DE LICITAÇÃO"), QString::fromUtf16(s.object), false, false,
-                 c_.random.chance(20), false, noPublication);
+                 c_.random.chance(20), false, flawed, flawed);
     }
 
 private:
+    // noProcess: the contract row lacks its process (the commitments still carry it).
     void contract(ContractInfo& k, const QString& modality, const QString& object, bool noStart, bool noEnd,
-                  bool amended, bool noClosingDate, bool noPublication = false)
+                  bool amended, bool noClosingDate, bool noPublication = false, bool noProcess = false)
     {
         const QDate end = k.signature.addYears(1).addDays(-1);
-        contratos_.insert({k.code, k.codif, k.numlic ? QVariant(5000 + k.numlic) : QVariant(), k.process, modality,
+        contratos_.insert({k.code, k.codif, k.numlic ? QVariant(5000 + k.numlic) : QVariant(),
+                           noProcess ? QVariant() : QVariant(k.process), modality,
                            object, money(k.valueCents), noStart ? QVariant() : QVariant(k.signature),
                            noEnd ? QVariant() : QVariant(end), k.signature,
                            noPublication ? QVariant() : QVariant(clampToYear(k.signature.addDays(2), c_.year))});
@@ -233,7 +242,8 @@ private:
             aditamento_.insert({k.code, QStringLiteral("1º TERMO ADITIVO"),
                                 QStringLiteral("Acréscimo de quantitativos e prorrogação do prazo de vigência por mais "
                                                "seis meses, conforme justificativa técnica"),
-                                money(k.valueCents / 4), when, noClosingDate ? QVariant() : QVariant(end.addMonths(6))});
+                                money(k.valueCents / 4), noClosingDate ? QVariant() : QVariant(when),
+                                noClosingDate ? QVariant() : QVariant(end.addMonths(6))});
             if (c_.random.chance(25))
                 aditamento_.insert({k.code, QStringLiteral("2º TERMO ADITIVO"),
                                     QStringLiteral("Reequilíbrio econômico-financeiro do contrato"),
@@ -243,11 +253,30 @@ private:
         c_.contracts.append(k);
     }
 
+    // A supplier registered with a kind code that is not a number ("PJ" for "01"); never
+    // picked as a creditor.
+    int oddKindSupplier()
+    {
+        if (oddKind_ == 0) {
+            Supplier s;
+            s.codif = int(c_.suppliers.size()) + 1;
+            s.name = QStringLiteral("Papelaria e Livraria Vale Quieto Ltda");
+            s.document = cnpj(41502639);
+            Table(c_.db, QStringLiteral("DESFOR"),
+                  {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("CODTIP"), QStringLiteral("INSMF")})
+                .insert({s.codif, s.name, QStringLiteral("PJ"), s.document});
+            c_.suppliers.append(s);
+            oddKind_ = s.codif;
+        }
+        return oddKind_;
+    }
+
     Context& c_;
     Table cadlic_, cadlicitacao_, prolic_, cadpro_, contratos_, aditamento_;
     int nextNumlic_ = 1;
     int nextContract_ = 1;
     int nextDispensation_ = 1;
+    int oddKind_ = 0;
 };
 
 } // namespace
@@ -282,6 +311,7 @@ void buildProcurement(Context& c)
                 m = &kModalities[3];
             } else if (flawed && i == 2) {
                 flaws.undocumentedBidder = true;
+                flaws.oddKindBidder = true;
             }
             const int empresa = i % 9 == 4 ? 2 : i % 13 == 7 ? 3 : 1;
             p.procedure(month, *m, nullptr, empresa, flaws);

@@ -2,9 +2,11 @@
 // row below (file key, writer factory, statements).
 #include "generation/Writer.h"
 
+#include "generation/writers/AdvancesWriter.h"
 #include "generation/writers/CommitmentWriter.h"
 #include "generation/writers/ExpenseByFunctionWriter.h"
 #include "generation/writers/ExpenseWriter.h"
+#include "generation/writers/ProcurementWriter.h"
 #include "generation/writers/RevenueWriter.h"
 
 namespace tcezq {
@@ -41,10 +43,12 @@ QList<WriterInfo> buildTable()
          factory<RevenueWriter>(), RevenueWriter::statements},
         {L("DPF"), L("rbdpfbbaas"), L("Anexo 02 (DPFBBAAS)"), false, L("DPF{BB}{AA}S"), true,
          factory<ExpenseByFunctionWriter>(), ExpenseByFunctionWriter::statements},
-        {L("LIC"), L("rblicbbaa"), L("Anexo 13 (LICBBAA)"), false, L("LIC{BB}{AA}"), true, {}, {}},
+        {L("LIC"), L("rblicbbaa"), L("Anexo 13 (LICBBAA)"), false, L("LIC{BB}{AA}"), true,
+         factory<ProcurementWriter>(), ProcurementWriter::statements},
         {L("EMP"), L("rbempbbaa"), L("Anexo 14 (EMPBBAA)"), false, L("EMP{BB}{AA}"), true,
          factory<CommitmentWriter>(), CommitmentWriter::statements},
-        {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true, {}, {}},
+        {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true,
+         factory<AdvancesWriter>(), AdvancesWriter::statements},
         {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, {}, {}},
     };
 }
