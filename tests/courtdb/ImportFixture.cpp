@@ -147,10 +147,12 @@ ImportOutcome ImportFixture::run(const ImportRun& r)
     NoProgress progress;
     GeneratedFiles files;
     SubmissionFile file(files, out.path());
+    fx_.writeCourtRevenueDocuments();
     Session session(fx_.programFolder());
     session.connectCurrent(dialogs);
     RunChoices choices;
     choices.imports = r.imports;
+    choices.annexes = r.annexes;
     choices.bimester = r.bimester;
     choices.outputFolder = out.path();
     choices.entityItem = r.entityItem;

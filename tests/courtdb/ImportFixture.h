@@ -42,6 +42,7 @@ struct ImportOutcome {
 
 struct ImportRun {
     QStringList imports;
+    QStringList annexes;    // writers ticked besides
     int bimester = 6;
     QList<bool> answers;    // the confirmation first, then the replace questions
     QList<int> choices;     // the Annex 03 choice

@@ -83,6 +83,7 @@ TEST(ImportPreconditions, CourtPathMustBeInformedAndExist)
         f.setCourtPath(c.path);
         ImportRun r;
         r.imports = {QStringLiteral("07")};
+        r.annexes = {QStringLiteral("REC")};
         r.answers = {true};
         const ImportOutcome o = f.run(r);
         EXPECT_EQ(o.result.outcome, RunOutcome::Stopped);

@@ -26,11 +26,11 @@ public:
 
     void message(MsgIcon icon, const QString& title, const QString& text) override
     {
-        boxes.append({icon, title, text, false});
+        boxes.append({icon, title, text, false, {}});
     }
     bool askYesNo(const QString& title, const QString& text, bool) override
     {
-        boxes.append({MsgIcon::Question, title, text, true});
+        boxes.append({MsgIcon::Question, title, text, true, {}});
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     int choose(const QString& title, const QString& text, const QStringList& options) override
@@ -40,7 +40,7 @@ public:
     }
     QString chooseFolder(const QString& title) override
     {
-        boxes.append({MsgIcon::None, title, QString(), true});
+        boxes.append({MsgIcon::None, title, QString(), true, {}});
         return folders.isEmpty() ? QString() : folders.takeFirst();
     }
     void requestQuit() override { ++quitRequests; }
