@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "courtdb/CourtImport.h"
 #include "generation/ErrorLogViewer.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
@@ -13,9 +14,11 @@
 #include "ui/FileListMirror.h"
 #include "ui/GenerationLock.h"
 #include "ui/GenerationPanel.h"
+#include "ui/ImpKeluWindow.h"
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
+#include "ui/WaitWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -229,7 +232,12 @@ void TFrmPrincipaltcezq::N01CadastrodaObra1Click() { emit maintenanceRequested(M
 void TFrmPrincipaltcezq::N02ContratodeObras1Click() { emit maintenanceRequested(MaintenanceWindow::ContratoObra); }
 void TFrmPrincipaltcezq::N03AcompanhamentodasObras1Click() { emit maintenanceRequested(MaintenanceWindow::AcompObra); }
 void TFrmPrincipaltcezq::N04AditivosdaObra1Click() { emit maintenanceRequested(MaintenanceWindow::AditObra); }
-void TFrmPrincipaltcezq::BtnImportaClick() { emit maintenanceRequested(MaintenanceWindow::ImpKelu); }
+void TFrmPrincipaltcezq::BtnImportaClick()
+{
+    emit maintenanceRequested(MaintenanceWindow::ImpKelu);
+    TFrmImpKelu window(session_, dialogs_, this);
+    window.exec();
+}
 void TFrmPrincipaltcezq::SbUnidClick() { emit maintenanceRequested(MaintenanceWindow::UnidadeOrcam); }
 
 // The run's companions live as long as the window: the list of generated files (shown
@@ -262,6 +270,9 @@ void TFrmPrincipaltcezq::newGenerationRun()
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);
     run_->setPanelLock(lock_.get());
+    wait_ = std::make_unique<QtWaitNotice>();
+    imports_ = std::make_unique<CourtImport>(session_, wait_.get());
+    run_->setImportSteps(imports_.get());
 }
 
 const RunContext& TFrmPrincipaltcezq::lastRun() const

@@ -14,6 +14,7 @@
 
 namespace tcezq {
 
+class CourtImport;
 class Dialogs;
 class FileListMirror;
 class GeneratedFiles;
@@ -23,6 +24,7 @@ class GenerationRun;
 class MainStatusBar;
 class NavigationBar;
 class QtProgress;
+class QtWaitNotice;
 class Session;
 class SubmissionFile;
 enum class NavCommand;
@@ -117,6 +119,8 @@ private:
     std::unique_ptr<QtProgress> progress_;
     std::unique_ptr<GenerationLock> lock_;
     std::unique_ptr<GenerationRun> run_;
+    std::unique_ptr<QtWaitNotice> wait_;
+    std::unique_ptr<CourtImport> imports_;
     std::unique_ptr<FileListMirror> mirror_;
     std::function<bool(const QString&)> viewer_;
     bool running_ = false;

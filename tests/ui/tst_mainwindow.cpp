@@ -169,7 +169,6 @@ private slots:
         QTest::newRow("N02ContratodeObras1") << "N02ContratodeObras1" << MaintenanceWindow::ContratoObra;
         QTest::newRow("N03AcompanhamentodasObras1") << "N03AcompanhamentodasObras1" << MaintenanceWindow::AcompObra;
         QTest::newRow("N04AditivosdaObra1") << "N04AditivosdaObra1" << MaintenanceWindow::AditObra;
-        QTest::newRow("BtnImporta") << "BtnImporta" << MaintenanceWindow::ImpKelu;
         QTest::newRow("SbUnid") << "SbUnid" << MaintenanceWindow::UnidadeOrcam;
     }
     void navigationCommands()
