@@ -76,9 +76,11 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
                             QStringLiteral("O banco do Kelu recusou a gravação (%1) do Anexo %2:")
                                     .arg(refused.row, annex)
                                 + QLatin1Char('\r') + refused.reason + QLatin1Char('\r')
-                                + QStringLiteral("A importação do Anexo %1 foi desfeita; os dados do Kelu para ele "
-                                                 "ficaram como estavam.")
-                                      .arg(annex));
+                                + (refused.undone.isEmpty()
+                                       ? QStringLiteral("A importação do Anexo %1 foi desfeita; os dados do Kelu para "
+                                                        "ele ficaram como estavam.")
+                                             .arg(annex)
+                                       : refused.undone));
         }
     }
     return true;

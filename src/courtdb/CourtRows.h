@@ -15,9 +15,13 @@ namespace tcezq {
 // A row the court database refused to take. The step that was writing it is undone.
 class RowRefused {
 public:
-    RowRefused(QString row, QString reason) : row(std::move(row)), reason(std::move(reason)) {}
+    RowRefused(QString row, QString reason, QString undone = QString())
+        : row(std::move(row)), reason(std::move(reason)), undone(std::move(undone))
+    {
+    }
     QString row;      // which row: "campo 12", "SEQ 3"
     QString reason;   // the database's text
+    QString undone;   // what was undone, when it is not the whole step
 };
 
 // A statement on the court database; AppError with the statement's table and the

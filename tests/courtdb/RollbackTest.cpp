@@ -69,6 +69,13 @@ TEST(ImportRollback, RefusedMonthOfAnnex03UndoesThatMonthOnly)
     r.answers = {true, true};
     const ImportOutcome o = f.run(r);
     EXPECT_EQ(o.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(o.boxes.size(), 5);   // confirmation, choice, replace question, the refusal, the summary
+    EXPECT_TRUE(o.boxes[3].text.startsWith(QStringLiteral("O banco do Kelu recusou a gravação (campo 1 de 032014) do "
+                                                          "Anexo 03:\r")))
+        << o.boxes[3].text.toStdString();
+    EXPECT_TRUE(o.boxes[3].text.endsWith(QStringLiteral("A gravação do período 032014 do Anexo 03 foi desfeita e os "
+                                                        "períodos seguintes não foram importados; os períodos "
+                                                        "anteriores ficaram gravados.")));
     // January and February were written; March is as it was; nothing after it.
     EXPECT_EQ(f.courtRows(QStringLiteral("SELECT anomes, COUNT(*) FROM tabanexo03movimento GROUP BY anomes ORDER BY "
                                          "anomes")),

@@ -97,8 +97,17 @@ private:
             if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false))
                 return;
         }
-        for (const Period& p : periods)
-            writePeriod(env, db, doc, p);
+        for (const Period& p : periods) {
+            try {
+                writePeriod(env, db, doc, p);
+            } catch (const RowRefused& refused) {
+                throw RowRefused(refused.row, refused.reason,
+                                 QStringLiteral("A gravação do período %1 do Anexo 03 foi desfeita e os períodos "
+                                                "seguintes não foram importados; os períodos anteriores ficaram "
+                                                "gravados.")
+                                     .arg(p.anomes));
+            }
+        }
     }
 
     void writePeriod(ImportEnv& env, const QSqlDatabase& db, const MemTable& doc, const Period& p)
