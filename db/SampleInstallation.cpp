@@ -5,6 +5,7 @@
 #include "AccountingDatabase.h"
 #include "CourtCodeDocuments.h"
 #include "SampleBuild.h"
+#include "SampleCourt.h"
 #include "app/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"
@@ -268,6 +269,10 @@ SampleSummary buildSampleInstallation(const QString& destination, int scale, Pro
     // reads it beyond opening it.
     fillDatabase(s.previousDatabase, year - 1, 1, nullptr, false, nullptr);
     step(10);
+
+    const SampleCourtFiles court = buildSampleCourt(root, s.currentDatabase, s.iniPath, year);
+    s.courtDatabase = court.courtDatabase;
+    s.thirdBimesterReports = court.thirdBimester;
 
     writeCourtRevenueTable(s.tablesFolder, sample::sampleCourtRevenues());
     writeCourtRevenueClassification(s.tablesFolder, sample::sampleCourtClassification());

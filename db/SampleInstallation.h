@@ -8,6 +8,9 @@
 //   DIR/QUBA_8/BASE/ARQ2013/QUBA2013.FDB        the previous year's database (registries only)
 //   DIR/QUBA_8/TABDEF/CODRE_TCE_ZQ.XML          court revenue table
 //   DIR/QUBA_8/TABDEF/TCEZQ_REC2009.XML         court revenue classification
+//   DIR/KELU/Kelu.mdb                           the court's desktop database (SQLite)
+//   DIR/RELATORIOS/BIM03/*.XML                  fiscal-report documents of bimester 3
+//                                               (those of bimester 6 are in XMLFORFILES)
 //
 // The data are the same on every build (a fixed seed): three entities and three funds
 // with their court codes, revenues with court codes and deductions, budget lines,
@@ -30,6 +33,8 @@ struct SampleSummary {
     QString currentDatabase;    // DIR/QUBA_8/BASE/ARQ2014/QUBA2014.FDB
     QString previousDatabase;   // DIR/QUBA_8/BASE/ARQ2013/QUBA2013.FDB
     QString tablesFolder;       // DIR/QUBA_8/TABDEF/
+    QString courtDatabase;      // DIR/KELU/Kelu.mdb, named by QUBA.INI [KELU<year> <CNPJ>]
+    QString thirdBimesterReports; // DIR/RELATORIOS/BIM03/: the report documents of bimester 3
     int year = 0;
     int scale = 0;
     int entities = 0;           // TABEMPRESA

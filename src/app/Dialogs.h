@@ -3,6 +3,7 @@
 // the command line with its options and the terminal, the tests with a recorder.
 // The core never shows a window itself.
 #include <QString>
+#include <QStringList>
 
 namespace tcezq {
 
@@ -19,6 +20,10 @@ public:
     // A Yes/No question. defaultYes tells which button is the default (and the answer
     // when nobody can be asked).
     virtual bool askYesNo(const QString& title, const QString& text, bool defaultYes) = 0;
+
+    // A choice between named options (the buttons' captions, in order). Returns the
+    // index of the option chosen, or -1 when the box was closed without a choice.
+    virtual int choose(const QString& title, const QString& text, const QStringList& options) = 0;
 
     // A folder choice. Empty when cancelled.
     virtual QString chooseFolder(const QString& title) = 0;

@@ -7,6 +7,8 @@
 #include "cli/Options.h"
 #include "cli/TerminalDialogs.h"
 #include "cli/TerminalProgress.h"
+#include "cli/TerminalWaitNotice.h"
+#include "courtdb/CourtImport.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
 #include "generation/SubmissionFile.h"
@@ -117,7 +119,7 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
     const Options opts(args,
                        {QStringLiteral("programa"), QStringLiteral("bimestre"), QStringLiteral("entidade"),
                         QStringLiteral("fundo"), QStringLiteral("saida"), QStringLiteral("anexos"),
-                        QStringLiteral("importar")},
+                        QStringLiteral("importar"), QStringLiteral("rcl")},
                        {QStringLiteral("regeracao"), QStringLiteral("sim"), QStringLiteral("nao")});
     if (!opts.ok())
         return usage(opts.error());
@@ -153,10 +155,22 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
     if (opts.has(QStringLiteral("importar")) && !parseImports(opts.value(QStringLiteral("importar")), choices.imports, error))
         return usage(error);
 
+    int rclChoice = -1;
+    if (opts.has(QStringLiteral("rcl"))) {
+        const QString rcl = opts.value(QStringLiteral("rcl")).trimmed().toLower();
+        if (rcl == QLatin1String("impresso"))
+            rclChoice = 0;
+        else if (rcl == QLatin1String("anterior"))
+            rclChoice = 1;
+        else
+            return usage(QStringLiteral("--rcl deve ser impresso ou anterior"));
+    }
+
     const Answer answer = opts.has(QStringLiteral("sim")) ? Answer::Yes
         : opts.has(QStringLiteral("nao"))                 ? Answer::No
                                                           : Answer::Ask;
     TerminalDialogs dialogs(answer);
+    dialogs.setChoice(rclChoice);
     Session session(programFolder(opts.value(QStringLiteral("programa"))));
     // The configuration first, as verificar checks it: a missing or damaged QUBA.INI
     // is named as such, not as the files it fails to point at.
@@ -181,17 +195,15 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
         print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(e.message())));
         return 2;
     }
-    if (!choices.imports.isEmpty()) {
-        print(stderr, QStringLiteral("tcezq-cli: as importações para a base do Tribunal ainda não estão disponíveis "
-                                     "nesta versão; nada será importado\n"));
-        choices.imports.clear();
-    }
 
     GeneratedFiles files;
     SubmissionFile file(files, choices.outputFolder);
     TerminalProgress progress;
     GenerationRun run(session, dialogs, progress, files, file);
     run.setStopRequest(&stop);
+    TerminalWaitNotice wait;
+    CourtImport imports(session, &wait);
+    run.setImportSteps(&imports);
     const RunResult result = run.run(choices);
     progress.finish();
     printList(files);

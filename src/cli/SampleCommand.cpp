@@ -57,10 +57,13 @@ int exemplo(const QStringList& args)
                       "  %3  (exercício %4)\n"
                       "  %5  (exercício %6)\n"
                       "  %7CODRE_TCE_ZQ.XML\n"
-                      "  %7TCEZQ_REC2009.XML\n")
+                      "  %7TCEZQ_REC2009.XML\n"
+                      "  %8  (banco do Kelu)\n"
+                      "  %9  (relatórios do 3º bimestre; os do 6º estão no banco)\n")
                       .arg(QString::number(double(timer.elapsed()) / 1000.0, 'f', 1), native(s.iniPath),
                            native(s.currentDatabase), QString::number(s.year), native(s.previousDatabase),
-                           QString::number(s.year - 1), native(s.tablesFolder)));
+                           QString::number(s.year - 1), native(s.tablesFolder), native(s.courtDatabase),
+                           native(s.thirdBimesterReports)));
     print(stdout, QStringLiteral(
                       "\n"
                       "Conteúdo do exercício %1 (escala %2):\n"

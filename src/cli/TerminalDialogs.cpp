@@ -69,6 +69,34 @@ bool TerminalDialogs::askYesNo(const QString& title, const QString& text, bool d
     }
 }
 
+int TerminalDialogs::choose(const QString& title, const QString& text, const QStringList& options)
+{
+    print(out_, QStringLiteral("[escolha: %1] %2\n").arg(title, terminalText(text)));
+    for (int i = 0; i < options.size(); ++i)
+        print(out_, QStringLiteral("  %1) %2\n").arg(i + 1).arg(options[i]));
+    if (choice_ >= 0 && choice_ < options.size()) {
+        print(out_, QStringLiteral("-> %1\n").arg(options[choice_]));
+        return choice_;
+    }
+    if (!isatty(STDIN_FILENO)) {
+        print(out_, QStringLiteral("-> nenhuma opção (sem terminal para perguntar)\n"));
+        return -1;
+    }
+    for (;;) {
+        print(stderr, QStringLiteral("Opção (1-%1, vazio para nenhuma)? ").arg(options.size()));
+        char line[64];
+        if (!std::fgets(line, sizeof line, stdin))
+            return -1;
+        const QString a = QString::fromLocal8Bit(line).trimmed();
+        if (a.isEmpty())
+            return -1;
+        bool ok = false;
+        const int n = a.toInt(&ok);
+        if (ok && n >= 1 && n <= options.size())
+            return n - 1;
+    }
+}
+
 QString TerminalDialogs::chooseFolder(const QString&)
 {
     return QString();

@@ -13,8 +13,13 @@ class TerminalDialogs : public Dialogs {
 public:
     explicit TerminalDialogs(Answer answer, std::FILE* out = stdout) : answer_(answer), out_(out) {}
 
+    // The answer to choices (the index of the option), given on the command line;
+    // -1: ask on the terminal when there is one, else close the box without a choice.
+    void setChoice(int index) { choice_ = index; }
+
     void message(MsgIcon icon, const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text, bool defaultYes) override;
+    int choose(const QString& title, const QString& text, const QStringList& options) override;
     QString chooseFolder(const QString& title) override;
     void requestQuit() override { quitRequested_ = true; }
 
@@ -24,6 +29,7 @@ public:
 private:
     Answer answer_;
     std::FILE* out_;
+    int choice_ = -1;
     bool quitRequested_ = false;
     int messages_ = 0;
 };

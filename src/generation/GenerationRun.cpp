@@ -143,7 +143,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         // 16. The summary.
         if (!summary) {
             result.outcome = RunOutcome::Ended;
-        } else if (file_.error2() == 1) {
+        } else if (file_.error2() == 1 || (imports_ && imports_->hadErrors())) {
             dialogs_.message(MsgIcon::Error, QStringLiteral("ERRO"), QStringLiteral("Arquivos Gerados com Erro!"));
             result.outcome = RunOutcome::WithErrors;
         } else {
@@ -226,14 +226,8 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
         return false;
     }
 
-    // 5. The import preconditions. A version without the court-database imports says
-    // so rather than end with a success that imported nothing.
-    if (!choices.imports.isEmpty()) {
-        if (!imports_) {
-            stop(result, QStringLiteral("A importação automática para a base do Tribunal ainda não está disponível "
-                                        "nesta versão. Desmarque os anexos de importação."));
-            return false;
-        }
+    // 5. The import preconditions.
+    if (imports_ && !choices.imports.isEmpty()) {
         if (!imports_->checkPreconditions(choices, dialogs_)) {
             result.outcome = RunOutcome::Stopped;
             return false;

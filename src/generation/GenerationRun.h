@@ -34,6 +34,9 @@ public:
     virtual bool run(const RunChoices& choices, RunContext& context, Dialogs& dialogs) = 0;
     // Closes the court database, whatever happened.
     virtual void close() = 0;
+    // True when a step of the last run met an error it reported and undid (the
+    // summary then says the run ended with errors).
+    virtual bool hadErrors() const { return false; }
 };
 
 // Locks and unlocks the panel's choices while the run works (the window greys its

@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "courtdb/CourtImport.h"
 #include "generation/ErrorLogViewer.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
@@ -16,6 +17,7 @@
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
+#include "ui/WaitWindow.h"
 #include "ui/WindowParts.h"
 #include "ui/WindowTable.h"
 
@@ -272,6 +274,9 @@ void TFrmPrincipaltcezq::newGenerationRun()
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);
     run_->setPanelLock(lock_.get());
+    wait_ = std::make_unique<QtWaitNotice>();
+    imports_ = std::make_unique<CourtImport>(session_, wait_.get());
+    run_->setImportSteps(imports_.get());
 }
 
 const RunContext& TFrmPrincipaltcezq::lastRun() const

@@ -16,6 +16,7 @@ class QDialog;
 
 namespace tcezq {
 
+class CourtImport;
 class Dialogs;
 class FileListMirror;
 class GeneratedFiles;
@@ -25,6 +26,7 @@ class GenerationRun;
 class MainStatusBar;
 class NavigationBar;
 class QtProgress;
+class QtWaitNotice;
 class Session;
 class SubmissionFile;
 struct WindowRow;
@@ -100,6 +102,8 @@ private:
     std::unique_ptr<QtProgress> progress_;
     std::unique_ptr<GenerationLock> lock_;
     std::unique_ptr<GenerationRun> run_;
+    std::unique_ptr<QtWaitNotice> wait_;
+    std::unique_ptr<CourtImport> imports_;
     std::unique_ptr<FileListMirror> mirror_;
     std::function<bool(const QString&)> viewer_;
     std::function<void(QDialog*)> windowRunner_;

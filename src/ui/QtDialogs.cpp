@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tcezq {
@@ -51,6 +52,25 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text, bool default
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::choose(const QString& title, const QString& text, const QStringList& options)
+{
+    QMessageBox box(QMessageBox::Question, title, displayText(text), QMessageBox::NoButton, parent_);
+    box.setObjectName(QStringLiteral("ChoiceBox"));
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < options.size(); ++i) {
+        QPushButton* b = box.addButton(options[i], QMessageBox::AcceptRole);
+        b->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        b->setMinimumWidth(200);
+        b->setCursor(Qt::PointingHandCursor);
+        buttons << b;
+    }
+    // Closing the box (Esc or the title bar) chooses nothing.
+    box.addButton(QMessageBox::Cancel)->hide();
+    box.setMinimumWidth(435);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 QString QtDialogs::chooseFolder(const QString& title)

@@ -16,6 +16,8 @@ public:
 
     void message(MsgIcon icon, const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text, bool defaultYes) override;
+    // Message box with one button per option; closing it chooses nothing (-1).
+    int choose(const QString& title, const QString& text, const QStringList& options) override;
     QString chooseFolder(const QString& title) override;
     // Queues the end of the program: the current step, and any message box still
     // open, finish first.

@@ -5,6 +5,8 @@
 #include "ui/FrmDeducao.h"
 #include "ui/FrmUnidadeOrcam.h"
 #include "ui/FrmWorks.h"
+#include "ui/ImpKeluWindow.h"
+#include "ui/WindowParts.h"
 
 namespace tcezq {
 
@@ -14,6 +16,11 @@ template <typename Window>
 QDialog* make(const WindowContext& context, QWidget* parent)
 {
     return new Window(context, parent);
+}
+
+QDialog* makeImpKelu(const WindowContext& context, QWidget* parent)
+{
+    return new TFrmImpKelu(context.session, context.dialogs, parent);
 }
 
 } // namespace
@@ -38,7 +45,8 @@ const QList<WindowRow>& windowTable()
          "N03AcompanhamentodasObras1Click", make<TFrmAcompObra>},
         {"N04AditivosdaObra1", NavPlace::WorksMenu, "04 - Aditivos da Obra", "", QColor(), "N04AditivosdaObra1Click",
          make<TFrmAditObra>},
-        {"BtnImporta", NavPlace::Parametros, "Import. Kelu", "Ke", QColor(0x4e342e), "BtnImportaClick", nullptr},
+        {"BtnImporta", NavPlace::Parametros, "Import. Kelu", "Ke", QColor(0x4e342e), "BtnImportaClick",
+         makeImpKelu},
         {"SbUnid", NavPlace::Parametros, "Unidade Orçam.", "UO", QColor(0x37474f), "SbUnidClick",
          make<TFrmUnidadeOrcam>},
     };

@@ -102,6 +102,8 @@ TEST(Cli, GerarRefusesBadChoices)
         {"bimester out of range", {QStringLiteral("--bimestre"), QStringLiteral("7")},
          QStringLiteral("--bimestre deve ser de 1 a 6")},
         {"unknown annex", {QStringLiteral("--anexos"), QStringLiteral("XYZ")}, QStringLiteral("anexo desconhecido: XYZ")},
+        {"unknown Annex 03 source", {QStringLiteral("--rcl"), QStringLiteral("digitada")},
+         QStringLiteral("--rcl deve ser impresso ou anterior")},
         {"unknown entity", {QStringLiteral("--entidade"), QStringLiteral("9"), QStringLiteral("--anexos"),
                             QStringLiteral("REC")},
          QStringLiteral("entidade 9 não cadastrada")},

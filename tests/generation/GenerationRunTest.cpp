@@ -250,18 +250,3 @@ TEST(GenerationRun, ADatabaseErrorEndsTheRunAndGivesThePanelBack)
     EXPECT_EQ(files.row(0).state, GeneratedFileState::Problems);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
-
-TEST(GenerationRun, TickedImportsWithoutTheImportModuleStopBeforeAnyFile)
-{
-    FixtureInstallation fx(2014);
-    fx.createDatabase(2014, kWriterTestBodies);
-    fx.writeCourtRevenueDocuments();
-    RunChoices choices;
-    choices.annexes = QStringList{QStringLiteral("REC")};
-    choices.imports = QStringList{QStringLiteral("05")};
-    const Outcome o = runWith(fx, choices);
-    EXPECT_EQ(o.result.outcome, RunOutcome::Stopped);
-    ASSERT_EQ(o.boxes.size(), 1);
-    EXPECT_TRUE(o.boxes[0].text.startsWith(QStringLiteral("A importação automática para a base do Tribunal")));
-    EXPECT_TRUE(o.files.isEmpty());
-}

@@ -13,27 +13,34 @@ struct RecordedBox {
     QString title;
     QString text;
     bool question = false;
+    QStringList options;     // the buttons of a choice
 };
 
 class RecordingDialogs : public Dialogs {
 public:
     QList<RecordedBox> boxes;
     QList<bool> answers;          // consumed by askYesNo, front first
+    QList<int> choices;           // consumed by choose, front first (-1 when empty: closed)
     QStringList folders;          // consumed by chooseFolder
     int quitRequests = 0;
 
     void message(MsgIcon icon, const QString& title, const QString& text) override
     {
-        boxes.append({icon, title, text, false});
+        boxes.append({icon, title, text, false, {}});
     }
     bool askYesNo(const QString& title, const QString& text, bool) override
     {
-        boxes.append({MsgIcon::Question, title, text, true});
+        boxes.append({MsgIcon::Question, title, text, true, {}});
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    int choose(const QString& title, const QString& text, const QStringList& options) override
+    {
+        boxes.append({MsgIcon::Question, title, text, true, options});
+        return choices.isEmpty() ? -1 : choices.takeFirst();
     }
     QString chooseFolder(const QString& title) override
     {
-        boxes.append({MsgIcon::None, title, QString(), true});
+        boxes.append({MsgIcon::None, title, QString(), true, {}});
         return folders.isEmpty() ? QString() : folders.takeFirst();
     }
     void requestQuit() override { ++quitRequests; }

@@ -1,0 +1,94 @@
+#include "courtdb/CourtImport.h"
+
+#include "app/AppError.h"
+#include "app/Dialogs.h"
+#include "app/LocalPath.h"
+#include "app/Session.h"
+#include "courtdb/CourtRows.h"
+#include "courtdb/ReportDocuments.h"
+#include "courtdb/steps/AnnexSteps.h"
+#include "generation/RunContext.h"
+
+namespace tcezq {
+namespace {
+
+std::unique_ptr<ImportStep> makeStep(const QString& annex)
+{
+    if (annex == QLatin1String("03")) return makeAnnex03Step();
+    if (annex == QLatin1String("05")) return makeAnnex05Step();
+    if (annex == QLatin1String("06")) return makeAnnex06Step();
+    if (annex == QLatin1String("07")) return makeAnnex07Step();
+    if (annex == QLatin1String("11")) return makeAnnex11Step();
+    if (annex == QLatin1String("12")) return makeAnnex12Step();
+    if (annex == QLatin1String("15")) return makeAnnex15Step();
+    if (annex == QLatin1String("16")) return makeAnnex16Step();
+    if (annex == QLatin1String("26")) return makeAnnex26Step();
+    return nullptr;
+}
+
+} // namespace
+
+CourtImport::CourtImport(Session& session, WaitNotice* wait) : session_(session), wait_(wait) {}
+
+QStringList CourtImport::order()
+{
+    return {QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"),
+            QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("11"),
+            QStringLiteral("26")};
+}
+
+bool CourtImport::checkPreconditions(const RunChoices& choices, Dialogs& dialogs)
+{
+    errors_ = false;
+    setup_ = ImportSetup{};
+    ReportDocuments documents(session_.conexao(), Session::localPath(session_.resolve(QStringLiteral("D"))));
+    ImportPreconditions preconditions(session_, dialogs);
+    const bool ok = preconditions.check(choices.imports, choices.bimester, documents);
+    setup_ = preconditions.setup();
+    return ok;
+}
+
+bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& dialogs)
+{
+    errors_ = false;
+    ReportDocuments documents(context.db, context.dataDir);
+    const QString bb = QString::number(choices.bimester).rightJustified(2, QLatin1Char('0'));
+    ImportEnv env{court_,
+                  toLocalPath(setup_.courtPath.trimmed()),
+                  documents,
+                  dialogs,
+                  wait_,
+                  context,
+                  choices.bimester,
+                  bb,
+                  setup_.importYear,
+                  setup_.importYear + bb};
+    for (const QString& annex : order()) {
+        if (!choices.imports.contains(annex))
+            continue;
+        std::unique_ptr<ImportStep> step = makeStep(annex);
+        try {
+            if (!step->run(env))
+                return false;
+        } catch (const RowRefused& refused) {
+            errors_ = true;
+            dialogs.message(MsgIcon::Error, QStringLiteral("Erro"),
+                            QStringLiteral("O banco do Kelu recusou a gravação (%1) do Anexo %2:")
+                                    .arg(refused.row, annex)
+                                + QLatin1Char('\r') + refused.reason + QLatin1Char('\r')
+                                + (refused.undone.isEmpty()
+                                       ? QStringLiteral("A importação do Anexo %1 foi desfeita; os dados do Kelu para "
+                                                        "ele ficaram como estavam.")
+                                             .arg(annex)
+                                       : refused.undone));
+        }
+    }
+    return true;
+}
+
+void CourtImport::close()
+{
+    court_.close();
+}
+
+} // namespace tcezq

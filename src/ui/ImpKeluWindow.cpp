@@ -1,0 +1,120 @@
+#include "ui/ImpKeluWindow.h"
+
+#include "app/AppError.h"
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "app/Session.h"
+#include "courtdb/ImportPreconditions.h"
+#include "generation/SqlQuery.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tcezq {
+
+TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), session_(session), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("FrmImpKelu"));
+    setWindowTitle(QStringLiteral("TCE - ZQ"));
+    setModal(true);
+
+    auto* title = new QLabel(QStringLiteral("  Parâmetros de Importação para o Kelu"));
+    title->setObjectName(QStringLiteral("PnTitulo"));
+    title->setAutoFillBackground(true);
+    title->setStyleSheet(QStringLiteral("QLabel { background: #173b6c; color: white; padding: 6px; }"));
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    title->setFont(big);
+
+    auto* label = new QLabel(QStringLiteral("Caminho do Banco de Dados do Kelu"));
+    label->setObjectName(QStringLiteral("LblCaminho"));
+    edtCaminho_ = new QLineEdit;
+    edtCaminho_->setObjectName(QStringLiteral("edtCaminho"));
+    edtCaminho_->setMinimumWidth(420);
+    label->setBuddy(edtCaminho_);
+    auto* browse = new QPushButton;
+    browse->setObjectName(QStringLiteral("BtnProcurar"));
+    browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browse->setToolTip(QStringLiteral("Procurar o Kelu.mdb"));
+
+    auto* confirm = new QPushButton(QStringLiteral("Confirmar"));
+    confirm->setObjectName(QStringLiteral("BtnConfirmar"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancelar"));
+    cancel->setObjectName(QStringLiteral("BtnCancelar"));
+
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(edtCaminho_, 1);
+    pathRow->addWidget(browse);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(confirm);
+    buttons->addWidget(cancel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 12);
+    body->addWidget(label);
+    body->addLayout(pathRow);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(title);
+    column->addLayout(body);
+
+    chooser_ = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Banco de Dados do Kelu"), QString(),
+                                            QStringLiteral("Arquivo Kelu (Kelu.mdb)"));
+    };
+    connect(confirm, &QPushButton::clicked, this, &TFrmImpKelu::BtnConfirmarClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browse, &QPushButton::clicked, this, &TFrmImpKelu::BtnProcurarClick);
+    FormShow();
+}
+
+// The client and the exercise name the section; the path shown is the one the run
+// will read.
+void TFrmImpKelu::FormShow()
+{
+    try {
+        SqlQuery q(session_.conexao(), QStringLiteral("SELECT * FROM CADCLI"));
+        q.exec();
+        if (q.next())
+            section_ = courtPathSection(q.text(QStringLiteral("MEXER")), q.text(QStringLiteral("CGC")));
+    } catch (const AppError& e) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
+    }
+    if (!section_.isEmpty())
+        edtCaminho_->setText(IniFile(session_.iniPath()).value(section_, QLatin1String(kCourtPathKey)));
+}
+
+void TFrmImpKelu::BtnConfirmarClick()
+{
+    if (section_.isEmpty()) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                         QStringLiteral("Não foi possível ler o cliente no banco de dados; o caminho não foi gravado."));
+        return;
+    }
+    try {
+        IniFile(session_.iniPath()).setValue(section_, QLatin1String(kCourtPathKey), edtCaminho_->text());
+    } catch (const AppError& e) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
+        return;
+    }
+    dialogs_.message(MsgIcon::None, QStringLiteral("TCE - ZQ"), QStringLiteral("Caminho gravado com sucesso!!!"));
+}
+
+void TFrmImpKelu::BtnProcurarClick()
+{
+    const QString file = chooser_ ? chooser_(this) : QString();
+    if (!file.isEmpty())
+        edtCaminho_->setText(QDir::toNativeSeparators(file));
+}
+
+} // namespace tcezq
