@@ -92,7 +92,7 @@ const QString kTransfers = QStringLiteral(
     "b on b.Convenio = d.Convenio where extract(month from b.Data) in (?,?) order by b.processo");
 
 const QString kAgreementAmendments = QStringLiteral(
-    "select b.processo as \"NumeroContrato\", a.termo as \"NumeroTermo\", a.descricao as \"Objeto\", a.valor as "
+    "select distinct b.processo as \"NumeroContrato\", a.termo as \"NumeroTermo\", a.descricao as \"Objeto\", a.valor as "
     "\"ValorAditivo\", c.vigeni as \"VigIni\", c.vigenf as \"VigFim\", c.dtassi as \"DataAssinatura\", c.dtpubl "
     "from despes d inner join contratos c on c.codigo = d.contrato inner join contratosaditamento a on a.contrato = "
     "c.codigo inner join cadconv b on b.Convenio = d.Convenio where extract(month from b.Data) in (?,?)  order by "
@@ -223,9 +223,9 @@ std::vector<CatalogQuery> catalogue()
         {"InstitutionResponsibles", kResponsibles + QStringLiteral(" WHERE A.EMPRESA = ? "), {E}, 1},
         {"BudgetUnits",
          QStringLiteral("SELECT codlo AS CODINSTITUT, nome, '1' AS SITU, lei_numero AS NORMA, dt_lei AS DTNORMA, "
-                        "(SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.tipo = 1) AS CODINSTUG FROM tabunidade A WHERE "
-                        "A.poder <> '99'  AND PODER = '02' "),
-         {}, 1},
+                        "(SELECT MIN(Z.EMPRESA) FROM TABEMPRESA Z WHERE Z.tipo = 1) AS CODINSTUG FROM tabunidade A WHERE "
+                        "A.poder <> '99'  AND PODER = ? "),
+         {QStringLiteral("02")}, 1},
         {"BudgetUnitsConsolidated",
          QStringLiteral("SELECT codlo AS CODINSTITUT, nome, '1' AS SITU FROM tabunidade A WHERE A.poder <> '99' "), {}, 1},
         {"AuthoriserByPeriod",
