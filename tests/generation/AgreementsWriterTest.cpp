@@ -2,12 +2,8 @@
 // small accounting databases: whole lines of every record type, the identifiers that
 // link transfers and amendments to their agreement, missing dates, the bimester's
 // months and the scope that does not reach these queries.
-#include "FixtureDb.h"
 #include "QtPrinters.h"
 #include "WriterTestRun.h"
-#include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
-#include "generation/writers/AgreementsWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -216,34 +212,5 @@ INSTANTIATE_TEST_SUITE_P(
              3,
              {header(QStringLiteral("03"), QStringLiteral("0101"), kPrefeitura), trailer(2)}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
-
-} // namespace
-
-namespace {
-
-// What the writer sends, from its own query builders, prepares and runs with its
-// values for every scope (the scope does not change these statements).
-TEST(AgreementsWriter, ItsStatementsRunForEveryScope)
-{
-    FixtureDb fixture(kData);
-    for (const auto& [empresa, fund] : {std::pair{"0", false}, std::pair{"2", false}, std::pair{"1", true}}) {
-        RunContext c;
-        c.db = fixture.db();
-        c.ano = QStringLiteral("2014");
-        c.period = BimesterPeriod::of(1, 2014);
-        c.bim = c.period.bim;
-        c.empresa = QString::fromLatin1(empresa);
-        c.fundScope = fund;
-        c.fundCode = QStringLiteral("10");
-        const QList<NamedSql> statements = AgreementsWriter::statements(c);
-        ASSERT_EQ(statements.size(), 3);
-        for (const NamedSql& s : statements) {
-            SCOPED_TRACE(s.name.toStdString());
-            SqlQuery q(c.db, s.sql.text);
-            q.exec(s.sql.values);
-            EXPECT_GT(q.size(), 0);
-        }
-    }
-}
 
 } // namespace

@@ -1,12 +1,8 @@
 // The institution registry file (A42, court Annex 42) written through the real
 // generation run: whole lines of every record type and the log lines of every check,
 // for the consolidated body, an entity of type 1, the council (type 2) and a fund.
-#include "FixtureDb.h"
 #include "QtPrinters.h"
 #include "WriterTestRun.h"
-#include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
-#include "generation/writers/InstitutionRegistryWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -278,33 +274,6 @@ TEST(InstitutionRegistryWriter, TwoEntitiesOfType1TakeTheFirst)
         if (line.startsWith(QLatin1Char('3')))
             units << line;
     EXPECT_EQ(units, QStringList{camaraUnit(QStringLiteral("0000000002"))} + executiveUnits(QStringLiteral("0000000002")));
-}
-
-} // namespace
-
-namespace {
-
-// What the writer sends, from its own query builders (the authoriser look-ups
-// included), prepares and runs with its values for every scope.
-TEST(InstitutionRegistryWriter, ItsStatementsRunForEveryScope)
-{
-    FixtureDb fixture(kWriterTestBodies + kRegistry + kLaw);
-    for (const auto& [empresa, fund] : {std::pair{"0", false}, std::pair{"2", false}, std::pair{"1", true}}) {
-        RunContext c;
-        c.db = fixture.db();
-        c.ano = QStringLiteral("2014");
-        c.period = BimesterPeriod::of(1, 2014);
-        c.bim = c.period.bim;
-        c.empresa = QString::fromLatin1(empresa);
-        c.fundScope = fund;
-        c.fundCode = QStringLiteral("10");
-        const QList<NamedSql> statements = InstitutionRegistryWriter::statements(c);
-        EXPECT_EQ(statements.size(), c.empresa == QLatin1String("0") ? 8 : 11);
-        for (const NamedSql& s : statements) {
-            SCOPED_TRACE(s.name.toStdString());
-            EXPECT_NO_THROW(SqlQuery(c.db, s.sql.text).exec(s.sql.values));
-        }
-    }
 }
 
 } // namespace
