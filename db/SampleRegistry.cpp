@@ -344,8 +344,10 @@ void buildRegistry(Context& c)
                       u.law ? QVariant(QDate(u.lawYear, u.lawMonth, u.lawDay)) : QVariant()});
     }
 
+    // The budget law is registered without its date: the institution registry file
+    // reports it on every institution.
     Table(c.db, QStringLiteral("PARAMORC"), {QStringLiteral("ID"), QStringLiteral("LEI"), QStringLiteral("DTLEI")})
-        .insert({1, QStringLiteral("%1/%2").arg(1180 + c.year - 2013).arg(c.year - 1), QDate(c.year - 1, 12, 18)});
+        .insert({1, QStringLiteral("%1/%2").arg(1180 + c.year - 2013).arg(c.year - 1), QVariant()});
 
     // Authorisation periods: the mayor's for the whole mandate, the council president's
     // for two years.

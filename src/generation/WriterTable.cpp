@@ -3,9 +3,11 @@
 #include "generation/Writer.h"
 
 #include "generation/writers/AdvancesWriter.h"
+#include "generation/writers/AgreementsWriter.h"
 #include "generation/writers/CommitmentWriter.h"
 #include "generation/writers/ExpenseByFunctionWriter.h"
 #include "generation/writers/ExpenseWriter.h"
+#include "generation/writers/InstitutionRegistryWriter.h"
 #include "generation/writers/ProcurementWriter.h"
 #include "generation/writers/RevenueWriter.h"
 
@@ -35,8 +37,10 @@ QList<WriterInfo> buildTable()
         {L("31"), L("CkAnx31"), L("Anexo 31"), true, L("ANEXO31"), false, {}, {}},
         {L("30"), L("CkAnx30"), L("Anexo 30"), true, L("ANEXO30"), false, {}, {}},
         {L("29"), L("CkAnx29"), L("Anexo 29"), true, L("ANEXO29"), false, {}, {}},
-        {L("A42"), L("RBAnx42"), L("Anexo 42"), false, L("A42{BB}{AA}"), false, {}, {}},
-        {L("A21"), L("RBAnx21"), L("Anexo 21"), false, L("A21{BB}{AA}"), false, {}, {}},
+        {L("A42"), L("RBAnx42"), L("Anexo 42"), false, L("A42{BB}{AA}"), false,
+         factory<InstitutionRegistryWriter>(), InstitutionRegistryWriter::statements},
+        {L("A21"), L("RBAnx21"), L("Anexo 21"), false, L("A21{BB}{AA}"), false,
+         factory<AgreementsWriter>(), AgreementsWriter::statements},
         {L("DES"), L("rbdesbbaas"), L("Anexo 01 (DESBBAAS)"), false, L("DES{BB}{AA}S"), true,
          factory<ExpenseWriter>(), ExpenseWriter::statements},
         {L("REC"), L("rbrecbbaas"), L("Anexo 01 (RECBBAAS)"), false, L("REC{BB}{AA}S"), true,

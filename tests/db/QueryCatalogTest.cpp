@@ -50,8 +50,6 @@ QString sc(const QString& alias = QStringLiteral("B"))
     return QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias);
 }
 
-const QVariant CODLO = QStringLiteral("020201");
-
 // ---- procurement (annex 13) ----
 
 QString procurements()
@@ -74,45 +72,6 @@ QString procurements()
 const QString kContractColumns = QStringLiteral(
     "A.CODIGO AS CONTRATO,A.VALCON AS VALOR,A.VIGENI AS DATA_INICIO,A.VIGENF AS DATA_FIM,A.DTASSI AS DATA_ASS,"
     "A.DTPUBL AS DATA_PUB FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF ");
-
-// ---- agreements (annex 21) ----
-
-const QString kAgreements = QStringLiteral(
-    "select distinct a.processo as NumeroProcesso,        c.insmf as CNPJRecebedor,        a.numero as "
-    "NomeRecebedor,        a.especif as Objeto,        a.foncodigo as FonteRecurso,        a.valor as ValorFonte,  "
-    "      a.data as InicioVigencia,        a.dtvenc as TerminoVigencia,        a.dtpub as DataPublicacao,        "
-    "a.data as DataAssinatura from despes d inner join cadconv a on a.convenio = d.convenio inner join desfor c on "
-    "c.codif = d.codif where extract(month from a.Data) in (?,?) order by a.processo ");
-
-const QString kTransfers = QStringLiteral(
-    "SELECT distinct b.processo, b.conta, b.dtvenc as DataEntregaRecurso,         b.valor as ValorRepasse, b.balco, "
-    "d.datae as DataRecSaldo, (select first 1 z.valor from cadconvquitado z where z.convenio = b.convenio order by "
-    "z.dtlan) as ValorExecutado, (select first 1 z.dtlan from cadconvquitado z where z.convenio = b.convenio order "
-    "by z.dtlan) as DataPrestContas FROM despes d inner join contratos a on a.Codigo = d.Contrato inner join cadconv "
-    "b on b.Convenio = d.Convenio where extract(month from b.Data) in (?,?) order by b.processo");
-
-const QString kAgreementAmendments = QStringLiteral(
-    "select b.processo as \"NumeroContrato\", a.termo as \"NumeroTermo\", a.descricao as \"Objeto\", a.valor as "
-    "\"ValorAditivo\", c.vigeni as \"VigIni\", c.vigenf as \"VigFim\", c.dtassi as \"DataAssinatura\", c.dtpubl "
-    "from despes d inner join contratos c on c.codigo = d.contrato inner join contratosaditamento a on a.contrato = "
-    "c.codigo inner join cadconv b on b.Convenio = d.Convenio where extract(month from b.Data) in (?,?)  order by "
-    "b.processo");
-
-// ---- institution registry (annex 42) ----
-
-const QString kInstitutions = QStringLiteral(
-    "SELECT (select Z.lei from paramorc Z) AS NORMA, (select Z.dtlei from paramorc Z) AS DTNORMA, A.empresa AS "
-    "CODINSTITUT, A.nome AS UNIDADEGESTORA, A.cgc AS CNPJ, '1' AS PERSONALIDADE, CASE WHEN A.adm = 'D' THEN '1' else "
-    "'2' END AS ADMINISTRACAO, CASE WHEN A.tipo = '1' THEN '11' WHEN A.tipo = '2' THEN '03' WHEN A.tipo = '3' THEN "
-    "'12' WHEN A.tipo = '4' THEN '07' WHEN A.tipo = '5' THEN '02' WHEN A.tipo = '6' THEN '05' WHEN A.tipo = '7' THEN "
-    "'04' WHEN A.tipo = '8' THEN '07' WHEN A.tipo = '9' THEN '13' WHEN A.tipo = '10' THEN '09' END AS NATUREZA, '1' AS "
-    "SITU, A.ENDERECO AS LOGRADOURO, A.bairro, A.cep, (SELECT Z.cid FROM CADCLI Z) AS CIDADE, (SELECT Z.est FROM "
-    "CADCLI Z) AS UF FROM TABEMPRESA A");
-
-const QString kResponsibles = QStringLiteral(
-    "SELECT inimandato_ordena AS DATAINICIO, fimmandato_ordena AS DATAFIM, nome_ordena AS NOME, cpf_ordena AS CPF, "
-    "cargo_ordena AS CARGO, end_ordena AS LOGRADOURO, bairro_ordena AS BAIRRO, cep_ordena AS CEP, cidade_ordena AS "
-    "CIDADE, uf_ordena AS UF, empresa AS CODINSTITUT FROM TABEMPRESA A");
 
 // ---- works (annex 23) ----
 
@@ -212,27 +171,6 @@ std::vector<CatalogQuery> catalogue()
              + sc(QStringLiteral("C"))
              + QStringLiteral("AND A.TPEM = 'DA' AND A.NEMPG = ? GROUP BY A.PROC, A.DATAE,B.DTPRESTACAO "),
          {E, QStringLiteral("30")}, 1},
-        // agreements file
-        {"Agreements", kAgreements, {M1, M2}, 1},
-        {"AgreementTransfers", kTransfers, {M1, M2}, 1},
-        {"AgreementAmendments", kAgreementAmendments, {M1, M2}, 1},
-        // institution registry file
-        {"EntityKind", QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {E}, 1},
-        {"InstitutionsOfEntity", kInstitutions + QStringLiteral(" WHERE A.EMPRESA = ? "), {E}, 1},
-        {"InstitutionsConsolidated", kInstitutions, {}, 2},
-        {"InstitutionResponsibles", kResponsibles + QStringLiteral(" WHERE A.EMPRESA = ? "), {E}, 1},
-        {"BudgetUnits",
-         QStringLiteral("SELECT codlo AS CODINSTITUT, nome, '1' AS SITU, lei_numero AS NORMA, dt_lei AS DTNORMA, "
-                        "(SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.tipo = 1) AS CODINSTUG FROM tabunidade A WHERE "
-                        "A.poder <> '99'  AND PODER = '02' "),
-         {}, 1},
-        {"BudgetUnitsConsolidated",
-         QStringLiteral("SELECT codlo AS CODINSTITUT, nome, '1' AS SITU FROM tabunidade A WHERE A.poder <> '99' "), {}, 1},
-        {"AuthoriserByPeriod",
-         QStringLiteral("SELECT * FROM ORDENPER WHERE PERINICI <= ? AND PERFINAL >= ? AND EMPRESA = ?"),
-         {QDate::currentDate(), QDate::currentDate(), E}, 1},
-        {"AuthoriserOfUnit", QStringLiteral("SELECT * FROM TABAUTORIZADOR WHERE CODLO = ?"), {CODLO}, 1},
-        {"ClientRecord", QStringLiteral("SELECT * FROM CADCLI"), {}, 1},
         // annual planning files
         {"PlanningTargets", QStringLiteral("SELECT * FROM LDO_META WHERE ANO = ? "), {Y}, 1},
         {"PlanningEvaluation", QStringLiteral("SELECT * FROM LDO_AVALIACAO WHERE ANO = ? "), {Y}, 1},

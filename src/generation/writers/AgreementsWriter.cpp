@@ -1,0 +1,208 @@
+// Writer Anx21.
+#include "generation/writers/AgreementsWriter.h"
+
+#include "app/Progress.h"
+#include "generation/FieldRoutines.h"
+#include "generation/Money.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+#include <utility>
+
+namespace tcezq {
+namespace {
+
+// A column's text; NULL is empty, dates read "dd/mm/yyyy".
+QString text(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+// A date field of ten characters; blanks when the date is missing (a missing date
+// is not written as a date that never was).
+QString dateField(const QVariant& v)
+{
+    return TamString(text(v), 10);
+}
+
+QString money(const QVariant& v)
+{
+    return moneyField(Money::fromVariant(v), 14);
+}
+
+QString identifier(int id)
+{
+    return QStringLiteral("%1").arg(id, 5, 10, QLatin1Char('0'));
+}
+
+// The agreements are those signed in the bimester's months (the two values), of every
+// entity and fund whatever the scope of the run.
+SqlText agreementQuery(const RunContext& c)
+{
+    return {QStringLiteral(
+                "select distinct a.processo as NumeroProcesso,        c.insmf as CNPJRecebedor,        a.numero as "
+                "NomeRecebedor,        a.especif as Objeto,        a.foncodigo as FonteRecurso,        a.valor as "
+                "ValorFonte,        a.data as InicioVigencia,        a.dtvenc as TerminoVigencia,        a.dtpub as "
+                "DataPublicacao,        a.data as DataAssinatura from despes d inner join cadconv a on a.convenio = "
+                "d.convenio inner join desfor c on c.codif = d.codif where extract(month from a.Data) in (?,?) "
+                "order by a.processo "),
+            {c.period.firstMonth, c.period.secondMonth}};
+}
+
+SqlText transferQuery(const RunContext& c)
+{
+    return {QStringLiteral(
+                "SELECT distinct b.processo, b.conta, b.dtvenc as DataEntregaRecurso,         b.valor as "
+                "ValorRepasse, b.balco, d.datae as DataRecSaldo, (select first 1 z.valor from cadconvquitado z where "
+                "z.convenio = b.convenio order by z.dtlan) as ValorExecutado, (select first 1 z.dtlan from "
+                "cadconvquitado z where z.convenio = b.convenio order by z.dtlan) as DataPrestContas FROM despes d "
+                "inner join contratos a on a.Codigo = d.Contrato inner join cadconv b on b.Convenio = d.Convenio "
+                "where extract(month from b.Data) in (?,?) order by b.processo"),
+            {c.period.firstMonth, c.period.secondMonth}};
+}
+
+// An amendment is listed once however many commitments pay its contract.
+SqlText amendmentQuery(const RunContext& c)
+{
+    return {QStringLiteral(
+                "select distinct b.processo as \"NumeroContrato\", a.termo as \"NumeroTermo\", a.descricao as \"Objeto\", "
+                "a.valor as \"ValorAditivo\", c.vigeni as \"VigIni\", c.vigenf as \"VigFim\", c.dtassi as "
+                "\"DataAssinatura\", c.dtpubl from despes d inner join contratos c on c.codigo = d.contrato inner "
+                "join contratosaditamento a on a.contrato = c.codigo inner join cadconv b on b.Convenio = d.Convenio "
+                "where extract(month from b.Data) in (?,?)  order by b.processo"),
+            {c.period.firstMonth, c.period.secondMonth}};
+}
+
+// The identifiers given to the agreement lines, by process number. A process number
+// is kept in ten characters, so a longer one is known by its first ten.
+class IdTable {
+public:
+    void add(int id, const QString& processo) { rows_.append({processo.left(10), id}); }
+    // The identifier of the first agreement line of the process; nothing when none.
+    std::optional<int> find(const QString& processo) const
+    {
+        const QString key = processo.left(10);
+        for (const auto& row : rows_)
+            if (row.first == key)
+                return row.second;
+        return std::nullopt;
+    }
+
+private:
+    QList<std::pair<QString, int>> rows_;
+};
+
+class AgreementsFile {
+public:
+    explicit AgreementsFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
+    void writeBody();
+
+private:
+    void open(SqlQuery& q, const SqlText& s);
+    void line(const QString& body);
+
+    RunContext& c_;
+    SubmissionFile& f_;
+    Progress& p_;
+    int range_ = 0;
+    int done_ = 0;
+};
+
+void AgreementsFile::open(SqlQuery& q, const SqlText& s)
+{
+    q.exec(s.values);
+    range_ += q.size();
+    p_.setFileRange(range_);
+}
+
+void AgreementsFile::line(const QString& body)
+{
+    f_.writeLine(body + f_.seqField());
+    p_.setFileValue(++done_);
+    p_.pump();
+}
+
+void AgreementsFile::writeBody()
+{
+    const QString lead = c_.ano + c_.bim;
+    IdTable ids;
+
+    const SqlText aq = agreementQuery(c_);
+    SqlQuery agreements(c_.db, aq.text);
+    open(agreements, aq);
+    for (int n = 1; agreements.next(); ++n) {
+        QString cnpj = text(agreements.value(1));
+        cnpj.remove(QLatin1Char('.'));
+        cnpj.remove(QLatin1Char('/'));
+        cnpj.remove(QLatin1Char('-'));
+        const QString processo = text(agreements.value(0));
+        line(QStringLiteral("1") + lead + TamString(processo, 10) + TamString(cnpj, 14)
+             + TamString(text(agreements.value(2)), 50) + TamString(text(agreements.value(3)), 150)
+             + TamString(text(agreements.value(4)), 38) + money(agreements.value(5)) + Vazio(30)
+             + QStringLiteral("00000000000000") + Vazio(30) + QStringLiteral("00000000000000")
+             + dateField(agreements.value(6)) + dateField(agreements.value(7)) + dateField(agreements.value(9))
+             + dateField(agreements.value(8)) + Vazio(9) + identifier(n));
+        ids.add(n, processo);
+    }
+
+    // A transfer or amendment whose process has no agreement line takes the running
+    // identifier: it follows the last one found and goes up after each transfer.
+    int id = 1;
+    const SqlText tq = transferQuery(c_);
+    SqlQuery transfers(c_.db, tq.text);
+    open(transfers, tq);
+    while (transfers.next()) {
+        const QString processo = text(transfers.value(0));
+        id = ids.find(processo).value_or(id);
+        line(QStringLiteral("2") + lead + TamString(processo, 10) + Vazio(1) + TamString(text(transfers.value(1)), 51)
+             + TamString(text(transfers.value(2)), 10) + money(transfers.value(3))
+             + TamValor(text(transfers.value(4)), 14) + money(transfers.value(6))
+             + TamString(text(transfers.value(5)), 10) + dateField(transfers.value(7)) + Vazio(9) + identifier(id));
+        ++id;
+    }
+
+    const SqlText mq = amendmentQuery(c_);
+    SqlQuery amendments(c_.db, mq.text);
+    open(amendments, mq);
+    while (amendments.next()) {
+        const QString processo = text(amendments.value(0));
+        id = ids.find(processo).value_or(id);
+        line(QStringLiteral("3") + lead + TamString(processo, 10) + Vazio(2) + TamString(text(amendments.value(1)), 20)
+             + TamString(text(amendments.value(2)), 150) + money(amendments.value(3))
+             + dateField(amendments.value(4)) + dateField(amendments.value(5)) + dateField(amendments.value(6))
+             + dateField(amendments.value(7)) + Vazio(7) + identifier(id));
+    }
+}
+
+} // namespace
+
+void AgreementsWriter::writeBody(RunContext& c, const QString&)
+{
+    AgreementsFile(c).writeBody();
+}
+
+QList<NamedSql> AgreementsWriter::statements(const RunContext& c)
+{
+    return {
+        {QStringLiteral("A21 agreements"), agreementQuery(c)},
+        {QStringLiteral("A21 transfers"), transferQuery(c)},
+        {QStringLiteral("A21 amendments"), amendmentQuery(c)},
+    };
+}
+
+} // namespace tcezq

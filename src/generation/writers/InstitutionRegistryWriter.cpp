@@ -1,0 +1,274 @@
+// Writer Anx42.
+#include "generation/writers/InstitutionRegistryWriter.h"
+
+#include "app/Progress.h"
+#include "generation/Authorizer.h"
+#include "generation/FieldRoutines.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <utility>
+
+namespace tcezq {
+namespace {
+
+// A column's text; NULL is empty, dates read "dd/mm/yyyy".
+QString text(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// A tax number without its ".", "/" and "-", zero-filled to width.
+QString taxNumber(const QString& value, int width)
+{
+    QString n = value;
+    n.remove(QLatin1Char('.'));
+    n.remove(QLatin1Char('/'));
+    n.remove(QLatin1Char('-'));
+    return TamValor(n, width);
+}
+
+// The entity condition: one entity, or every institution for the consolidated body.
+SqlText entityCondition(const RunContext& c)
+{
+    if (c.empresa == QLatin1String("0"))
+        return {};
+    return {QStringLiteral(" WHERE A.EMPRESA = ? "), {c.empresa}};
+}
+
+SqlText institutionQuery(const RunContext& c)
+{
+    SqlText s;
+    s.add(QStringLiteral(
+        "SELECT (select Z.lei from paramorc Z) AS NORMA, (select Z.dtlei from paramorc Z) AS DTNORMA, "
+        "A.empresa AS CODINSTITUT, A.nome AS UNIDADEGESTORA, A.cgc AS CNPJ, '1' AS PERSONALIDADE, "
+        "CASE WHEN A.adm = 'D' THEN '1' else '2' END AS ADMINISTRACAO, "
+        "CASE WHEN A.tipo = '1' THEN '11' WHEN A.tipo = '2' THEN '03' WHEN A.tipo = '3' THEN '12' "
+        "WHEN A.tipo = '4' THEN '07' WHEN A.tipo = '5' THEN '02' WHEN A.tipo = '6' THEN '05' "
+        "WHEN A.tipo = '7' THEN '04' WHEN A.tipo = '8' THEN '07' WHEN A.tipo = '9' THEN '13' "
+        "WHEN A.tipo = '10' THEN '09' END AS NATUREZA, '1' AS SITU, A.ENDERECO AS LOGRADOURO, A.bairro, A.cep, "
+        "(SELECT Z.cid FROM CADCLI Z) AS CIDADE, (SELECT Z.est FROM CADCLI Z) AS UF FROM TABEMPRESA A"));
+    const SqlText cond = entityCondition(c);
+    return s.add(cond.text, cond.values);
+}
+
+SqlText responsibleQuery(const RunContext& c)
+{
+    SqlText s;
+    s.add(QStringLiteral(
+        "SELECT inimandato_ordena AS DATAINICIO, fimmandato_ordena AS DATAFIM, nome_ordena AS NOME, "
+        "cpf_ordena AS CPF, cargo_ordena AS CARGO, end_ordena AS LOGRADOURO, bairro_ordena AS BAIRRO, "
+        "cep_ordena AS CEP, cidade_ordena AS CIDADE, uf_ordena AS UF, empresa AS CODINSTITUT FROM TABEMPRESA A"));
+    const SqlText cond = entityCondition(c);
+    return s.add(cond.text, cond.values);
+}
+
+SqlText entityKindQuery(const RunContext& c)
+{
+    return {QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {c.empresa}};
+}
+
+// The kind of entity decides the power of its budget units: the legislative ("01")
+// for an entity of type 2 (the council), the executive ("02") for any other. Empty
+// for the consolidated body: every unit.
+QString powerOf(const RunContext& c)
+{
+    if (c.empresa == QLatin1String("0"))
+        return QString();
+    const SqlText kind = entityKindQuery(c);
+    SqlQuery q(c.db, kind.text);
+    q.exec(kind.values);
+    // A type that is not a whole number is no council.
+    const int tipo = q.next() ? text(q.value(0)).trimmed().toInt() : 0;
+    return tipo == 2 ? QStringLiteral("01") : QStringLiteral("02");
+}
+
+SqlText powerCondition(const QString& poder)
+{
+    if (poder.isEmpty())
+        return {};
+    return {QStringLiteral(" AND PODER = ? "), {poder}};
+}
+
+// The managing institution of the units for the consolidated body is the entity of
+// type 1 (the lowest-numbered one, should two be registered so).
+SqlText unitQuery(const QString& poder)
+{
+    SqlText s;
+    s.add(QStringLiteral("SELECT codlo AS CODINSTITUT, nome, '1' AS SITU, lei_numero AS NORMA, dt_lei AS DTNORMA, "
+                         "(SELECT MIN(Z.EMPRESA) FROM TABEMPRESA Z WHERE Z.tipo = 1) AS CODINSTUG "
+                         "FROM tabunidade A WHERE A.poder <> '99' "));
+    const SqlText cond = powerCondition(poder);
+    return s.add(cond.text, cond.values);
+}
+
+SqlText unitResponsibleQuery(const QString& poder)
+{
+    SqlText s;
+    s.add(QStringLiteral("SELECT codlo AS CODINSTITUT, nome, '1' AS SITU FROM tabunidade A WHERE A.poder <> '99' "));
+    const SqlText cond = powerCondition(poder);
+    return s.add(cond.text, cond.values);
+}
+
+class RegistryFile {
+public:
+    RegistryFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    void writeBody();
+
+private:
+    // Runs a query and makes room for its rows in the file bar.
+    void open(SqlQuery& q, const SqlText& s);
+    void line(const QString& text);
+    void logBlank(const QString& tabela, const QString& campo);
+
+    RunContext& c_;
+    SubmissionFile& f_;
+    Progress& p_;
+    QString key_;
+    int range_ = 0;
+    int done_ = 0;
+};
+
+void RegistryFile::open(SqlQuery& q, const SqlText& s)
+{
+    q.exec(s.values);
+    range_ += q.size();
+    p_.setFileRange(range_);
+}
+
+void RegistryFile::line(const QString& text)
+{
+    f_.writeLine(text);
+    p_.setFileValue(++done_);
+    p_.pump();
+}
+
+// Every check of this file reports an empty field on record "1".
+void RegistryFile::logBlank(const QString& tabela, const QString& campo)
+{
+    f_.Log_erro(key_, QStringLiteral("1"), f_.seq(), tabela, campo, 1);
+}
+
+void RegistryFile::writeBody()
+{
+    const SqlText iq = institutionQuery(c_);
+    SqlQuery institutions(c_.db, iq.text);
+    open(institutions, iq);
+    while (institutions.next()) {
+        const QString dtnorma = text(institutions.value(1));
+        if (blank(dtnorma))
+            logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI ORÇAMENTÁRIA"));
+        line(QStringLiteral("1") + TamValor(text(institutions.value(2)), 10)
+             + TamString(text(institutions.value(3)), 100) + taxNumber(text(institutions.value(4)), 14)
+             + TamString(text(institutions.value(5)), 1) + TamString(text(institutions.value(6)), 1)
+             + TamString(text(institutions.value(7)), 2) + TamString(text(institutions.value(8)), 1)
+             + TamString(text(institutions.value(0)), 20) + TamString(dtnorma, 10)
+             + TamString(text(institutions.value(9)), 50) + TamString(text(institutions.value(10)), 50) + Vazio(10)
+             + Vazio(50) + TamValor(text(institutions.value(11)), 10) + TamString(text(institutions.value(12)), 50)
+             + TamString(text(institutions.value(13)), 2));
+    }
+
+    const SqlText rq = responsibleQuery(c_);
+    SqlQuery responsibles(c_.db, rq.text);
+    open(responsibles, rq);
+    while (responsibles.next()) {
+        const QString nome = text(responsibles.value(2));
+        if (blank(nome))
+            logBlank(QStringLiteral("NOME RESPONSÁVEL"), QStringLiteral("NOME DO RESPONSÁVEL DA UNIDADE GESTORA"));
+        const QString inicio = text(responsibles.value(0));
+        const QString fim = text(responsibles.value(1));
+        line(QStringLiteral("2") + taxNumber(text(responsibles.value(3)), 11) + TamString(nome, 100)
+             + TamString(text(responsibles.value(4)), 30) + QStringLiteral("3")
+             + (blank(inicio) ? Vazio(10) : QStringLiteral("01/01/") + inicio)
+             + (blank(fim) ? Vazio(10) : QStringLiteral("31/12/") + fim) + TamString(text(responsibles.value(5)), 50)
+             + TamString(text(responsibles.value(6)), 50) + Vazio(5) + Vazio(50)
+             + TamValor(text(responsibles.value(7)), 10) + TamString(text(responsibles.value(8)), 30)
+             + TamString(text(responsibles.value(9)), 2) + TamValor(text(responsibles.value(10)), 10));
+    }
+
+    const QString poder = powerOf(c_);
+    // The units' managing institution: the entity of the run, or for the
+    // consolidated body the entity of type 1.
+    const bool consolidated = c_.empresa == QLatin1String("0");
+    const SqlText uq = unitQuery(poder);
+    SqlQuery units(c_.db, uq.text);
+    open(units, uq);
+    while (units.next()) {
+        const QString codlo = text(units.value(0));
+        const QString dtnorma = text(units.value(4));
+        if (blank(dtnorma))
+            logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: ") + codlo);
+        const QString gestora = consolidated ? text(units.value(5)) : c_.empresa;
+        line(QStringLiteral("3") + TamValor(codlo, 10) + TamString(text(units.value(1)), 100)
+             + QStringLiteral("00000000000000") + TamString(text(units.value(2)), 1)
+             + TamString(text(units.value(3)), 20) + TamString(dtnorma, 10) + Vazio(50) + Vazio(50) + Vazio(10)
+             + Vazio(50) + QStringLiteral("0000000000") + Vazio(50) + Vazio(2) + TamValor(gestora, 10));
+    }
+
+    const SqlText urq = unitResponsibleQuery(poder);
+    SqlQuery unitResponsibles(c_.db, urq.text);
+    open(unitResponsibles, urq);
+    Authorizer authorizer(c_.db);
+    const QDate today = f_.now().date();
+    const int entidade = c_.empresa.toInt();
+    while (unitResponsibles.next()) {
+        const QString codlo = text(unitResponsibles.value(0));
+        const AuthorizerInfo a = authorizer.find(today, codlo, entidade);
+        line(QStringLiteral("4") + taxNumber(a.cpf, 11) + TamString(a.nome, 100) + TamString(a.cargo, 30)
+             + QStringLiteral("3") + Vazio(20) + Vazio(50) + Vazio(50) + Vazio(5) + Vazio(50)
+             + QStringLiteral("0000000000") + Vazio(30) + Vazio(2) + TamValor(codlo, 10));
+    }
+}
+
+} // namespace
+
+void InstitutionRegistryWriter::writeBody(RunContext& c, const QString& key)
+{
+    RegistryFile(c, key).writeBody();
+}
+
+void InstitutionRegistryWriter::writeTrailer(RunContext& c)
+{
+    c.file->writeLine(QStringLiteral("9"));
+}
+
+QList<NamedSql> InstitutionRegistryWriter::statements(const RunContext& c)
+{
+    QList<NamedSql> list{
+        {QStringLiteral("A42 institutions"), institutionQuery(c)},
+        {QStringLiteral("A42 responsible persons"), responsibleQuery(c)},
+    };
+    if (c.empresa == QLatin1String("0")) {
+        list.append({QStringLiteral("A42 budget units"), unitQuery(QString())});
+        list.append({QStringLiteral("A42 unit responsibles"), unitResponsibleQuery(QString())});
+    } else {
+        list.append({QStringLiteral("A42 entity kind"), entityKindQuery(c)});
+        for (const QString& poder : {QStringLiteral("01"), QStringLiteral("02")}) {
+            list.append({QStringLiteral("A42 budget units, power ") + poder, unitQuery(poder)});
+            list.append({QStringLiteral("A42 unit responsibles, power ") + poder, unitResponsibleQuery(poder)});
+        }
+    }
+    for (const NamedSql& s : Authorizer::statements(QDate(2014, 3, 5), QStringLiteral("0200401"), c.empresa.toInt()))
+        list.append({QStringLiteral("A42 ") + s.name, s.sql});
+    return list;
+}
+
+} // namespace tcezq
