@@ -6,6 +6,7 @@
 #include "generation/writers/ExpenseByFunctionWriter.h"
 #include "generation/writers/ExpenseWriter.h"
 #include "generation/writers/RevenueWriter.h"
+#include "generation/writers/WorksWriter.h"
 
 namespace tcezq {
 namespace {
@@ -45,7 +46,8 @@ QList<WriterInfo> buildTable()
         {L("EMP"), L("rbempbbaa"), L("Anexo 14 (EMPBBAA)"), false, L("EMP{BB}{AA}"), true,
          factory<CommitmentWriter>(), CommitmentWriter::statements},
         {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true, {}, {}},
-        {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, {}, {}},
+        {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, factory<WorksWriter>(),
+         WorksWriter::statements},
     };
 }
 
