@@ -243,8 +243,8 @@ TEST(WorksWriter, RegistryCodesThatAreNotWholeNumbersAreLoggedAndWrittenFromThei
         + QStringLiteral("(8, 1, '12', '2014', 'POÇO', 'ÁGUA', 'SÍTIO', ' 2513 ', '1', 5.00, '2', 0, '3', 0, 5.00, "
                          "NULL, NULL);")
         + kContract
-        + QStringLiteral("(9, 7, '12', '2014', 'PRAÇA', NULL, 'A LTDA', '222.333/0001-8', NULL, 0, 0, 0, NULL, "
-                         "NULL, NULL, 0, NULL, 0, NULL);")
+        + QStringLiteral("(9, 7, '12', '2014', 'PRAÇA', NULL, 'A LTDA', '222.333/0001-8', NULL, 98765432109.87, 0, "
+                         "0, NULL, NULL, NULL, 0, NULL, 0, NULL);")
         + kContract
         + QStringLiteral("(10, 8, '12', '2014', 'POÇO', NULL, 'B LTDA', NULL, NULL, 0, 0, 0, NULL, NULL, NULL, 0, "
                          "NULL, 0, NULL);");
@@ -265,6 +265,8 @@ TEST(WorksWriter, RegistryCodesThatAreNotWholeNumbersAreLoggedAndWrittenFromThei
     EXPECT_EQ(out.lines[3].mid(326, 14), QStringLiteral("00022233300018"));
     EXPECT_EQ(out.lines[4].mid(326, 14), QStringLiteral("00000000000000"));
     EXPECT_EQ(out.lines[3].size(), 795);
+    // Amounts are exact to the cent, however large.
+    EXPECT_EQ(out.lines[3].mid(390, 14), QStringLiteral("09876543210987"));
     EXPECT_EQ(out.lines[5], trailer(6));
     const QString invalid = QStringLiteral(" Erro:4 Descrição do Erro: Informação do Registro Inválida(Campo:");
     EXPECT_EQ(out.log, (QStringList{
