@@ -434,6 +434,18 @@ TEST(PlanningWriter, UpTo2013TheRunStopsWhenATickedAnnexHasNoDocument)
     EXPECT_EQ(runAnnexes(*fx, {QStringLiteral("29")}).result.outcome, RunOutcome::Success);
 }
 
+TEST(PlanningWriter, ADocumentWithoutAColumnOfTheRecordEndsTheRunNamingIt)
+{
+    const auto fx = installation2013();
+    MemTable t({FieldDef::integer(QStringLiteral("COD")), FieldDef::fmtBcd(QStringLiteral("VANO1"), 18, 2)});
+    t.appendRow({1, QStringLiteral("10")});
+    DataPacket::writeFile(t, dataDir(*fx) + QStringLiteral("LDOCOMPARA.XML"));
+    const Written w = runAnnexes(*fx, {QStringLiteral("31")});
+    EXPECT_EQ(w.result.outcome, RunOutcome::Failed);
+    EXPECT_EQ(w.result.error, QStringLiteral("O arquivo ") + dataDir(*fx)
+                                  + QStringLiteral("LDOCOMPARA.XML não tem o campo \"VANO2\" do Anexo 31."));
+}
+
 TEST(PlanningWriter, TheDocumentCheckFollowsTheExerciseOfTheClientRecord)
 {
     // An exercise after 2013 requires no document; a 2013 file whose document is

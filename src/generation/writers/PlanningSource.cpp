@@ -6,6 +6,7 @@
 #include "generation/writers/PlanningAnnex.h"
 #include "platform/DataPacket.h"
 
+#include <QDir>
 #include <QSqlField>
 
 namespace tcezq {
@@ -81,7 +82,8 @@ MemTable planningRows(const PlanningAnnex& annex, const RunContext& c)
         if (!rows.hasField(column))
             throw AppError(QStringLiteral("%1 não tem o campo \"%2\" do Anexo %3.")
                                .arg(database ? QStringLiteral("A tabela ") + annex.table
-                                             : QStringLiteral("O arquivo ") + c.dataDir + annex.document,
+                                             : QStringLiteral("O arquivo ")
+                                                   + QDir::toNativeSeparators(c.dataDir + annex.document),
                                     column, annex.number));
     rows.sortBy(annex.orderColumn);
     return rows;
