@@ -40,6 +40,15 @@ const char16_t* const kSituations[] = {
     u"Obra concluída e recebida provisoriamente",
 };
 
+// Problems planted for the works file's log, one of each kind in the first and in the
+// sixth bimester: a work without its third source, a city code typed with the letter
+// O for a zero, a contract whose contractor's CNPJ was never typed and one typed with
+// its punctuation (cut at the column's 14 characters).
+const int kWorkWithoutThirdSource = 1;
+const int kWorkWithLetterInCity = 4;
+const int kContractWithoutCnpj = 2;
+const int kContractWithTypedCnpj = 6;
+
 } // namespace
 
 void buildWorks(Context& c)
@@ -87,8 +96,10 @@ void buildWorks(Context& c)
         const qint64 second = QByteArray(work.source2) == "000" ? 0 : budget * 3 / 10;
         const QString description = work.description ? QString::fromUtf16(work.description) : extraNames[w - int(std::size(kWorks))];
         works.insert({code, description, QString::fromUtf16(work.objective), QString::fromUtf16(work.location),
-                      QStringLiteral("251390"), QString::fromLatin1(work.source1), money(budget - second),
-                      QString::fromLatin1(work.source2), money(second), QStringLiteral("000"), money(0), money(budget),
+                      code == kWorkWithLetterInCity ? QStringLiteral("25139O") : QStringLiteral("251390"),
+                      QString::fromLatin1(work.source1), money(budget - second), QString::fromLatin1(work.source2),
+                      money(second), code == kWorkWithoutThirdSource ? QVariant() : QVariant(QStringLiteral("000")),
+                      money(0), money(budget),
                       QStringLiteral("Projeto básico e executivo aprovados, com ART de projeto registrada no CREA"),
                       QStringLiteral("Cadastrada conforme cronograma físico-financeiro"), work.empresa,
                       QStringLiteral("%1").arg(work.month, 2, 10, QLatin1Char('0')), QString::number(c.year)});
@@ -102,9 +113,13 @@ void buildWorks(Context& c)
             const QDate end = start.addMonths(10);
             const qint64 executed = value * c.random.between(20, 70) / 100;
             const int contract = contractCode++;
+            const QString document = c.supplier(builder).document;
+            const QVariant cnpj = contract == kContractWithoutCnpj ? QVariant()
+                : contract == kContractWithTypedCnpj            ? QVariant(document.left(14))
+                                                                : QVariant(digitsOnly(document));
             contracts.insert({contract, code, QStringLiteral("Execução dos serviços de engenharia da obra: ") + description,
                               QStringLiteral("%1/%2").arg(300 + contract).arg(c.year), c.supplier(builder).name.left(50),
-                              digitsOnly(c.supplier(builder).document), QStringLiteral("CT-%1/%2").arg(contract).arg(c.year),
+                              cnpj, QStringLiteral("CT-%1/%2").arg(contract).arg(c.year),
                               money(value), money(executed), money(value - executed), start, end,
                               QStringLiteral("ART nº %1").arg(2014000100 + contract), money(value / 20),
                               QStringLiteral("CMA %1").arg(contract, 4, 10, QLatin1Char('0')), money(value * 11 / 100 / 10),

@@ -8,8 +8,10 @@
 #include "generation/writers/ExpenseByFunctionWriter.h"
 #include "generation/writers/ExpenseWriter.h"
 #include "generation/writers/InstitutionRegistryWriter.h"
+#include "generation/writers/PlanningWriter.h"
 #include "generation/writers/ProcurementWriter.h"
 #include "generation/writers/RevenueWriter.h"
+#include "generation/writers/WorksWriter.h"
 
 namespace tcezq {
 namespace {
@@ -18,6 +20,19 @@ template <typename T>
 std::function<std::unique_ptr<Writer>()> factory()
 {
     return [] { return std::unique_ptr<Writer>(new T); };
+}
+
+// A planning writer for its annex ("29").
+std::function<std::unique_ptr<Writer>()> planning(const char* number)
+{
+    const PlanningAnnex& annex = planningAnnex(QLatin1String(number));
+    return [&annex] { return std::unique_ptr<Writer>(new PlanningWriter(annex)); };
+}
+
+std::function<QList<NamedSql>(const RunContext&)> planningStatements(const char* number)
+{
+    const PlanningAnnex& annex = planningAnnex(QLatin1String(number));
+    return [&annex](const RunContext& c) { return PlanningWriter::statements(annex, c); };
 }
 
 QString L(const char* text)
@@ -29,14 +44,14 @@ QList<WriterInfo> buildTable()
 {
     // code, panel box, caption, annual, file key, double-click opens the log, writer, statements
     return {
-        {L("37"), L("CkAnx37"), L("Anexo 37"), true, L("ANEXO37"), false, {}, {}},
-        {L("36"), L("CkAnx36"), L("Anexo 36"), true, L("ANEXO36"), false, {}, {}},
-        {L("35"), L("CkAnx35"), L("Anexo 35"), true, L("ANEXO35"), false, {}, {}},
-        {L("33"), L("CkAnx33"), L("Anexo 33"), true, L("ANEXO33"), false, {}, {}},
-        {L("32"), L("CkAnx32"), L("Anexo 32"), true, L("ANEXO32"), false, {}, {}},
-        {L("31"), L("CkAnx31"), L("Anexo 31"), true, L("ANEXO31"), false, {}, {}},
-        {L("30"), L("CkAnx30"), L("Anexo 30"), true, L("ANEXO30"), false, {}, {}},
-        {L("29"), L("CkAnx29"), L("Anexo 29"), true, L("ANEXO29"), false, {}, {}},
+        {L("37"), L("CkAnx37"), L("Anexo 37"), true, L("ANEXO37"), false, planning("37"), planningStatements("37")},
+        {L("36"), L("CkAnx36"), L("Anexo 36"), true, L("ANEXO36"), false, planning("36"), planningStatements("36")},
+        {L("35"), L("CkAnx35"), L("Anexo 35"), true, L("ANEXO35"), false, planning("35"), planningStatements("35")},
+        {L("33"), L("CkAnx33"), L("Anexo 33"), true, L("ANEXO33"), false, planning("33"), planningStatements("33")},
+        {L("32"), L("CkAnx32"), L("Anexo 32"), true, L("ANEXO32"), false, planning("32"), planningStatements("32")},
+        {L("31"), L("CkAnx31"), L("Anexo 31"), true, L("ANEXO31"), false, planning("31"), planningStatements("31")},
+        {L("30"), L("CkAnx30"), L("Anexo 30"), true, L("ANEXO30"), false, planning("30"), planningStatements("30")},
+        {L("29"), L("CkAnx29"), L("Anexo 29"), true, L("ANEXO29"), false, planning("29"), planningStatements("29")},
         {L("A42"), L("RBAnx42"), L("Anexo 42"), false, L("A42{BB}{AA}"), false,
          factory<InstitutionRegistryWriter>(), InstitutionRegistryWriter::statements},
         {L("A21"), L("RBAnx21"), L("Anexo 21"), false, L("A21{BB}{AA}"), false,
@@ -53,7 +68,8 @@ QList<WriterInfo> buildTable()
          factory<CommitmentWriter>(), CommitmentWriter::statements},
         {L("SUP"), L("rbsupbbaa"), L("Anexo 25 (SUPBBAA)"), false, L("SUP{BB}{AA}"), true,
          factory<AdvancesWriter>(), AdvancesWriter::statements},
-        {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, {}, {}},
+        {L("OBRAS"), L("RbObra"), L("Anexo 23 (OBRAS)"), false, L("OBRAS"), false, factory<WorksWriter>(),
+         WorksWriter::statements},
     };
 }
 

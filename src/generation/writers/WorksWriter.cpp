@@ -1,0 +1,231 @@
+// Writer TXTOBRA.
+#include "generation/writers/WorksWriter.h"
+
+#include "app/Progress.h"
+#include "generation/FieldRoutines.h"
+#include "generation/Money.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+#include "generation/writers/WorksQueries.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <utility>
+
+namespace tcezq {
+namespace {
+
+using namespace works;
+
+const QString kWorkTable = QStringLiteral("TCEZQ_OBRA");
+
+// A column's text; NULL is empty, dates read "dd/mm/yyyy".
+QString text(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return v.toString();
+    }
+}
+
+QString digitsOf(const QString& s)
+{
+    QString d;
+    for (const QChar ch : s)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            d += ch;
+    return d;
+}
+
+bool isWholeNumber(const QString& s)
+{
+    const QString t = s.trimmed();
+    return !t.isEmpty() && digitsOf(t) == t;
+}
+
+// At least `width` digits, zeros on the left; a longer number comes back whole.
+QString digitsField(const QString& digits, int width)
+{
+    return zero(width - int(digits.size()), digits);
+}
+
+class WorksFile {
+public:
+    WorksFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    void writeBody();
+
+private:
+    // The section's query, run, with the file bar set for its lines.
+    void startSection(SqlQuery& q, const SqlText& sql);
+    void line(const QString& text);
+    // A code kept as text in the registry (city, resource source, tax number) written as
+    // a whole number of at least `width` digits. A value that is empty or not a whole
+    // number is logged against the work or contract and written from its digits.
+    QString registryNumber(const QVariant& value, int width, int reg, const QString& table, const QString& field,
+                           const QString& owner);
+
+    void writeWork(const SqlQuery& q);
+    void writeContract(const SqlQuery& q);
+    void writeFollowUp(const SqlQuery& q);
+    void writeAmendment(const SqlQuery& q);
+
+    RunContext& c_;
+    SubmissionFile& f_;
+    Progress& p_;
+    QString key_;
+    int done_ = 0;
+};
+
+QString code(const QVariant& v, int width)
+{
+    return digitsField(text(v).trimmed(), width);
+}
+
+QString money(const QVariant& v)
+{
+    return moneyField(Money::fromVariant(v), 14);
+}
+
+QString date(const QVariant& v)
+{
+    return TamString(text(v), 10);
+}
+
+void WorksFile::startSection(SqlQuery& q, const SqlText& sql)
+{
+    q.exec(sql.values);
+    p_.setFileRange(q.size() + 2);
+    done_ = 0;
+    p_.setFileValue(done_);
+}
+
+void WorksFile::line(const QString& text)
+{
+    f_.writeLine(text);
+    p_.setFileValue(++done_);
+    p_.pump();
+}
+
+QString WorksFile::registryNumber(const QVariant& value, int width, int reg, const QString& table,
+                                  const QString& field, const QString& owner)
+{
+    const QString t = text(value);
+    if (!isWholeNumber(t))
+        f_.Log_erro(key_, reg, f_.seq(), table, field + owner, 4);
+    return digitsField(digitsOf(t), width);
+}
+
+void WorksFile::writeWork(const SqlQuery& q)
+{
+    // The checked codes first, one after the other, so that their log lines come in
+    // the order of the fields.
+    const QString owner = QStringLiteral(" DA OBRA: ") + text(q.value(QStringLiteral("IDOBRA")));
+    const auto number = [&](const QString& column, const QString& field, int width) {
+        return registryNumber(q.value(column), width, 1, kWorkTable, field, owner);
+    };
+    const QString city = number(QStringLiteral("IDCIDADE"), QStringLiteral("CODCIDADE"), 6);
+    const QString source1 = number(QStringLiteral("FONTE1"), QStringLiteral("FONTE1"), 3);
+    const QString source2 = number(QStringLiteral("FONTE2"), QStringLiteral("FONTE2"), 3);
+    const QString source3 = number(QStringLiteral("FONTE3"), QStringLiteral("FONTE3"), 3);
+    line(QStringLiteral("1") + code(q.value(QStringLiteral("IDOBRA")), 6)
+         + TamString(text(q.value(QStringLiteral("OBRA"))), 150)
+         + TamString(text(q.value(QStringLiteral("OBJETIVO"))), 50)
+         + TamString(text(q.value(QStringLiteral("LOCALIZACAO"))), 50) + city + source1
+         + money(q.value(QStringLiteral("VLR_FONTE1"))) + source2 + money(q.value(QStringLiteral("VLR_FONTE2")))
+         + source3 + money(q.value(QStringLiteral("VLR_FONTE3"))) + money(q.value(QStringLiteral("VLRORCAMENTO")))
+         + TamString(text(q.value(QStringLiteral("PROJETOEXISTENTE"))), 255)
+         + TamString(text(q.value(QStringLiteral("OBS"))), 100) + Vazio(10) + Vazio(1));
+}
+
+void WorksFile::writeContract(const SqlQuery& q)
+{
+    const QString owner = QStringLiteral(" DO CONTRATO: ") + text(q.value(QStringLiteral("IDSERVICO")))
+        + QStringLiteral(" DA OBRA: ") + text(q.value(QStringLiteral("IDOBRA")));
+    line(QStringLiteral("2") + code(q.value(QStringLiteral("IDSERVICO")), 4) + code(q.value(QStringLiteral("IDOBRA")), 6)
+         + TamString(text(q.value(QStringLiteral("SERVICO"))), 255)
+         + TamString(text(q.value(QStringLiteral("PROCESSOLICITATORIO"))), 10)
+         + TamString(text(q.value(QStringLiteral("EMPRESA"))), 50)
+         + registryNumber(q.value(QStringLiteral("CNPJ")), 14, 2, QStringLiteral("TCEZQ_CONTOBRA"), QStringLiteral("CNPJ"),
+                           owner)
+         + TamString(text(q.value(QStringLiteral("NCONTRATO"))), 50) + money(q.value(QStringLiteral("VALORCONTRATO")))
+         + money(q.value(QStringLiteral("EXECUTADOEXERCICIO"))) + money(q.value(QStringLiteral("AEXECUTAR")))
+         + date(q.value(QStringLiteral("INICIOCONTRATO"))) + date(q.value(QStringLiteral("FIMCONTRATO")))
+         + TamString(text(q.value(QStringLiteral("ART"))), 50) + money(q.value(QStringLiteral("ISS")))
+         + TamString(text(q.value(QStringLiteral("CMA"))), 10) + money(q.value(QStringLiteral("INSS")))
+         + TamString(text(q.value(QStringLiteral("FISCALCONTRATO"))), 255));
+}
+
+void WorksFile::writeFollowUp(const SqlQuery& q)
+{
+    line(QStringLiteral("3") + code(q.value(QStringLiteral("IDACOMPANHAMENTO")), 4)
+         + code(q.value(QStringLiteral("IDSERVICO")), 4) + date(q.value(QStringLiteral("DATAEVENTO")))
+         + TamString(text(q.value(QStringLiteral("RESPONSAVEIS"))), 255)
+         + TamString(text(q.value(QStringLiteral("SITOBRA"))), 1)
+         + TamString(text(q.value(QStringLiteral("JUSTIFICATIVA"))), 255));
+}
+
+void WorksFile::writeAmendment(const SqlQuery& q)
+{
+    line(QStringLiteral("4") + code(q.value(QStringLiteral("IDADITIVO")), 4) + code(q.value(QStringLiteral("IDSERVICO")), 4)
+         + TamString(text(q.value(QStringLiteral("NUMEROADITIVO"))), 10) + date(q.value(QStringLiteral("DATAADITIVO")))
+         + TamString(text(q.value(QStringLiteral("PRAZO"))), 100)
+         + TamString(text(q.value(QStringLiteral("PRAZOADITADO"))), 100) + money(q.value(QStringLiteral("VALOR")))
+         + money(q.value(QStringLiteral("VALORADITADO"))) + TamString(text(q.value(QStringLiteral("ART"))), 50)
+         + TamString(text(q.value(QStringLiteral("MOTIVO"))), 255));
+}
+
+void WorksFile::writeBody()
+{
+    const SqlText wq = workQuery(c_);
+    SqlQuery worksRows(c_.db, wq.text);
+    startSection(worksRows, wq);
+    // The header was written before this body: it is the section's first line.
+    p_.setFileValue(++done_);
+    while (worksRows.next())
+        writeWork(worksRows);
+
+    const SqlText cq = contractQuery(c_);
+    SqlQuery contracts(c_.db, cq.text);
+    startSection(contracts, cq);
+    while (contracts.next())
+        writeContract(contracts);
+
+    const SqlText fq = followUpQuery(c_);
+    SqlQuery events(c_.db, fq.text);
+    startSection(events, fq);
+    while (events.next())
+        writeFollowUp(events);
+
+    const SqlText aq = amendmentQuery(c_);
+    SqlQuery amendments(c_.db, aq.text);
+    startSection(amendments, aq);
+    while (amendments.next())
+        writeAmendment(amendments);
+}
+
+} // namespace
+
+void WorksWriter::writeBody(RunContext& c, const QString& key)
+{
+    WorksFile(c, key).writeBody();
+}
+
+QList<NamedSql> WorksWriter::statements(const RunContext& c)
+{
+    return {
+        {QStringLiteral("OBRAS works"), workQuery(c)},
+        {QStringLiteral("OBRAS contracts"), contractQuery(c)},
+        {QStringLiteral("OBRAS follow-up events"), followUpQuery(c)},
+        {QStringLiteral("OBRAS amendments"), amendmentQuery(c)},
+    };
+}
+
+} // namespace tcezq
