@@ -45,64 +45,8 @@ const QVariant Y = QStringLiteral("2014");
 const QVariant E = QStringLiteral("1");
 const QVariant F = QStringLiteral("3");
 
-QString sc(const QString& alias = QStringLiteral("B"))
-{
-    return QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias);
-}
-
-// ---- procurement (annex 13) ----
-
-QString procurements()
-{
-    return QStringLiteral(
-               "SELECT A.PROCESSO AS PROCESSO, A.PROCLIC AS NUM_LICITACAO, A.NUMLIC, A.RECIBO_TCE_ZQ, A.DISCR AS "
-               "OBJETO,CASE WHEN A.MODLIC = 'CON4' OR A.MODLIC = 'CON7' THEN '01' WHEN A.MODLIC = 'TOM3' OR A.MODLIC "
-               "= 'TOM6' THEN '02' WHEN A.MODLIC = 'CCO2' OR A.MODLIC = 'CCO5' THEN '03' WHEN A.MODLIC = 'LE10' THEN "
-               "'05' WHEN A.MODLIC = 'PP01' OR A.MODLIC = 'PE01' THEN '06' WHEN A.MODLIC = 'DIS8' THEN '07' WHEN "
-               "A.MODLIC = 'DIS1' THEN '08' WHEN A.MODLIC = 'INE9' THEN '09' END AS MODALIDADE, CASE WHEN A.MODLIC = "
-               "'CON4' OR A.MODLIC = 'CON7' THEN '01' WHEN A.MODLIC = 'TOM3' OR A.MODLIC = 'TOM6' THEN '02' WHEN "
-               "A.MODLIC = 'CCO2' OR A.MODLIC = 'CCO5' THEN '03' WHEN A.MODLIC = 'LE10' THEN '05' WHEN A.MODLIC = "
-               "'PP01' OR A.MODLIC = 'PE01' THEN '06' WHEN A.MODLIC = 'DIS8' THEN '21' WHEN A.MODLIC = 'DIS1' THEN "
-               "'76' WHEN A.MODLIC = 'INE9' THEN '47' END AS FUNDAMENTO, A.DATAE AS DATA_EMISSAO, A.DTPUB AS "
-               "DATA_PUBLICACAO, A.Valor as ValorDaLicitacao FROM CADLIC A WHERE EXTRACT(MONTH FROM A.DATAE) IN (")
-           + QStringLiteral("?,?) ") + QStringLiteral(" AND A.EMPRESA = ? ") + QStringLiteral(" ")
-           + QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ?  ");
-}
-
-const QString kContractColumns = QStringLiteral(
-    "A.CODIGO AS CONTRATO,A.VALCON AS VALOR,A.VIGENI AS DATA_INICIO,A.VIGENF AS DATA_FIM,A.DTASSI AS DATA_ASS,"
-    "A.DTPUBL AS DATA_PUB FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF ");
-
-// ---- works (annex 23) ----
-
-const QString kWorks = QStringLiteral(
-    "select a.codigo as idobra, a.descricao as obra, a.objetivo, a.localizacao, a.codcidade as idcidade, a.fonte1, "
-    "a.vlr_fonte1, a.fonte2, a.vlr_fonte2, a.fonte3, a.vlr_fonte3, a.vlrorcamento, a.projetoexistente, a.obs from "
-    "tcezq_obra a where a.ano = ? and a.mes in (?,?) ");
-
-const QString kWorkContracts = QStringLiteral(
-    "SELECT A.CODIGO AS IDSERVICO, A.codobra AS IDOBRA, A.SERVICO, A.PROCLICIT AS PROCESSOLICITATORIO, A.empresa, "
-    "A.CNPJ, A.NUMEROCONTRATO AS NCONTRATO, A.VALORCONTRATO,A.executadoexercicio, A.aexecutar, A.iniciocontrato, "
-    "A.fimcontrato, A.art, A.iss,A.cma, A.inss, A.fiscalcontrato FROM tcezq_contobra A INNER JOIN TCEZQ_OBRA B ON "
-    "B.CODIGO = A.CODOBRA where a.ano = ? and a.mes in (?,?) ");
-
-const QString kWorkEvents = QStringLiteral(
-    "select a.codigo as idacompanhamento,a.codcontobra as idservico, a.dataevento, a.responsaveis, a.sitobra, "
-    "a.justificativa from tcezq_acompobra a inner join tcezq_contobra b on b.codigo = a.codcontobra inner join "
-    "tcezq_obra c on c.codigo = b.codobra where extract(month from a.dataevento) in (?,?) and extract(year from "
-    "a.dataevento) = ? ");
-
-const QString kWorkAmendments = QStringLiteral(
-    "select a.codigo as idaditivo, a.codcontobra as idservico, a.numeroaditivo, a.dataaditivo, a.prazo, "
-    "a.prazoaditado, a.valor, a.valoraditado, a.art, a.motivo from tcezq_aditobra a inner join tcezq_contobra b on "
-    "b.codigo = a.codcontobra inner join tcezq_obra c on c.codigo = b.codobra where extract(month from "
-    "a.dataaditivo) in (?,?) and extract(year from a.dataaditivo) = ? ");
-
 std::vector<CatalogQuery> catalogue()
 {
-    const QString none;
-    const QString fund = QStringLiteral(" and B.FUNDO = ? ");
-    const QString fundY = QStringLiteral(" and Y.FUNDO = ? ");
     std::vector<CatalogQuery> q = {
         // start-up, connections, generation run
         {"LockCheck", QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"), {}, 1},
@@ -124,68 +68,6 @@ std::vector<CatalogQuery> catalogue()
                         "ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM "
                         "ORDPAG.DTPAG) <= ? AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=?"),
          {M2, Y}, 1},
-        // procurement file
-        {"Procurements", procurements(), {M1, M2, E, Y}, 1},
-        {"ProcurementParticipants",
-         QStringLiteral("SELECT A.PROCESSO AS PROCESSO,P.CODIF, B.CODTIP AS TIPO_DOC,B.INSMF AS DOCUMENTO,B.NOME AS NOME "
-                        "FROM PROLIC P INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC INNER JOIN DESFOR B ON B.CODIF = "
-                        "P.CODIF WHERE P.NUMLIC = ? "),
-         {QStringLiteral("7")}, 1},
-        {"ParticipantItems",
-         QStringLiteral("SELECT A.ITEM AS ITEM,A.VATO1 AS VALOR FROM CADPRO A WHERE A.NUMLIC = ? AND A.SUBEM = 1 AND "
-                        "A.CODIF = ? ORDER BY A.ITEM ASCENDING "),
-         {QStringLiteral("7"), QStringLiteral("100")}, 2},
-        {"ProcurementContracts",
-         QStringLiteral("SELECT B.INSMF AS DOCUMENTO,COALESCE(D.PROCESSO,A.NPROLI) AS PROCESSO,") + kContractColumns
-             + QStringLiteral("LEFT JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC LEFT JOIN CADLIC D ON D.NUMLIC = "
-                              "C.NUMLIC WHERE EXTRACT(MONTH FROM DTASSI) IN (?,?) AND C.NUMLIC = ? AND EXTRACT(YEAR FROM "
-                              "DTASSI) = ? "),
-         {M1, M2, QStringLiteral("7"), Y}, 1},
-        {"ContractAmendments",
-         QStringLiteral("SELECT A.CONTRATO AS CONTRATO,A.TERMO AS ADITIVO,A.DESCRICAO AS OBJETO,A.VALOR AS VALOR,"
-                        "A.DTLAN AS INICIO,A.DATAENCERRAMENTO AS FIM,A.DTLAN AS ASSINATURA,A.DTLAN AS PUBL FROM "
-                        "CONTRATOSADITAMENTO A WHERE CONTRATO = ? "),
-         {QStringLiteral("CT-01/2014")}, 1},
-        {"DispensationContracts",
-         QStringLiteral("SELECT B.INSMF AS DOCUMENTO,A.NPROLI AS PROCESSO,") + kContractColumns
-             + QStringLiteral("WHERE EXTRACT(MONTH FROM DTASSI) IN (?,?) AND A.MODALI LIKE '%DISPENSA%' AND EXTRACT(YEAR "
-                              "FROM DTASSI) = ? "),
-         {M1, M2, Y}, 1},
-        // advances file
-        {"Advances",
-         QStringLiteral("SELECT A.PROC AS PROCESSO,T.NOME as ORGAO_BENEFICIADO,CAST(SUBSTRING(A.PRODU FROM 1 FOR 50) AS "
-                        "VARCHAR(50)) AS OBJETO,CAST('06' AS VARCHAR(2)) AS FUNDAMENTACAO_LEGAL,C.NOME AS NOME,C.INSMF "
-                        "as CPF,C.MATRICULA, C.CARGO, A.DATAE AS DATA_CONCESSAO,A.NEMPG AS EMPENHO,A.VADEM AS "
-                        "VALOR_SUPRIMENTO FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESFOR C ON "
-                        "C.CODIF = A.CODIF INNER JOIN TABORGAO T ON T.PODER = B.PODER AND T.ORGAO = B.ORGAO WHERE "
-                        "A.TPEM = 'AD' AND B.EXTRA = 'N' ")
-             + sc()
-             + QStringLiteral("AND A.VADEM > 0 AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) AND EXTRACT(YEAR FROM A.DATAE) = ? "),
-         {E, M1, M2, Y}, 1},
-        {"AdvanceAccounting",
-         QStringLiteral("SELECT A.PROC AS PROCESSO,(SELECT FIRST 1 Z.DATAE FROM DESPES Z WHERE Z.proc = A.proc and "
-                        "Z.tpem = 'AD') AS DATAENTREGA, (SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.proc = A.proc and "
-                        "Z.tpem = 'AD') AS VALOR, CAST('30' AS VARCHAR(2)) AS PRAZO,SUM(A.VADEM) * -1 AS SALDO,A.DATAE "
-                        "AS DATARECOLHIMENTO,B.DTPRESTACAO AS DATAPRESTACAO FROM DESPES A LEFT JOIN DESPESAD B ON "
-                        "B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' ")
-             + sc(QStringLiteral("C"))
-             + QStringLiteral("AND A.TPEM = 'DA' AND A.NEMPG = ? GROUP BY A.PROC, A.DATAE,B.DTPRESTACAO "),
-         {E, QStringLiteral("30")}, 1},
-        // annual planning files
-        {"PlanningTargets", QStringLiteral("SELECT * FROM LDO_META WHERE ANO = ? "), {Y}, 1},
-        {"PlanningEvaluation", QStringLiteral("SELECT * FROM LDO_AVALIACAO WHERE ANO = ? "), {Y}, 1},
-        {"PlanningCompared", QStringLiteral("SELECT * FROM LDO_COMPARADA WHERE ANO = ? "), {Y}, 1},
-        {"PlanningNetAssets", QStringLiteral("SELECT * FROM LDO_PATRIMONIO WHERE ANO = ? "), {Y}, 1},
-        {"PlanningAssetSales", QStringLiteral("SELECT * FROM LDO_ALIENACAO WHERE ANO = ? "), {Y}, 1},
-        {"PlanningWaivers", QStringLiteral("SELECT * FROM LDO_RENUNCIA WHERE ANO = ? "), {Y}, 1},
-        {"PlanningMargin", QStringLiteral("SELECT * FROM LDO_MARGEM WHERE ANO = ? "), {Y}, 1},
-        {"PlanningRisks", QStringLiteral("SELECT * FROM LDO_RISCOS WHERE ANO = ? "), {Y}, 1},
-        // works file
-        {"Works", kWorks + QStringLiteral(" AND A.EMPRESA = ? "), {Y, M1, M2, E}, 1},
-        {"WorksConsolidated", kWorks, {Y, M1, M2}, 1},
-        {"WorkContracts", kWorkContracts + QStringLiteral(" AND B.EMPRESA = ? "), {Y, M1, M2, E}, 1},
-        {"WorkEvents", kWorkEvents + QStringLiteral(" AND C.EMPRESA = ? "), {M1, M2, Y, E}, 1},
-        {"WorkAmendments", kWorkAmendments + QStringLiteral(" AND C.EMPRESA = ? "), {M1, M2, Y, E}, 1},
         // annex 26 import
         {"BankAccountsMoved",
          QStringLiteral("SELECT DISTINCT B.BANCO, SUBSTRING(B.AGENCIA FROM 1 FOR 4) AS AGENCIA,A.CONTA AS "

@@ -443,7 +443,8 @@ TEST(PlanningWriter, ADocumentWithoutAColumnOfTheRecordEndsTheRunNamingIt)
     const Written w = runAnnexes(*fx, {QStringLiteral("31")});
     EXPECT_EQ(w.result.outcome, RunOutcome::Failed);
     EXPECT_EQ(w.result.error, QStringLiteral("O arquivo ") + dataDir(*fx)
-                                  + QStringLiteral("LDOCOMPARA.XML não tem o campo \"VANO2\" do Anexo 31."));
+                                  + QStringLiteral("LDOCOMPARA.XML não tem o campo \"VANO2\" do Anexo 31.\r"
+                                                   "Arquivos não gravados: ANEXO31.TXT."));
 }
 
 TEST(PlanningWriter, TheDocumentCheckFollowsTheExerciseOfTheClientRecord)

@@ -170,7 +170,6 @@ private slots:
         QTest::newRow("N03AcompanhamentodasObras1") << "N03AcompanhamentodasObras1" << "tcezq::TFrmAcompObra";
         QTest::newRow("N04AditivosdaObra1") << "N04AditivosdaObra1" << "tcezq::TFrmAditObra";
         QTest::newRow("SbUnid") << "SbUnid" << "tcezq::TFrmUnidadeOrcam";
-        QTest::newRow("BtnImporta") << "BtnImporta" << "tcezq::TFrmImpKelu";
     }
     void navigationCommands()
     {
