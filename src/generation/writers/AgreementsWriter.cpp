@@ -7,6 +7,7 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/ColumnText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,28 +18,6 @@
 
 namespace tcezq {
 namespace {
-
-// A column's text; NULL is empty, dates read "dd/mm/yyyy".
-QString text(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return v.toString();
-    }
-}
-
-// A date field of ten characters; blanks when the date is missing (a missing date
-// is not written as a date that never was).
-QString dateField(const QVariant& v)
-{
-    return TamString(text(v), 10);
-}
 
 QString money(const QVariant& v)
 {
@@ -146,14 +125,14 @@ void AgreementsFile::writeBody()
     SqlQuery agreements(c_.db, aq.text);
     open(agreements, aq);
     for (int n = 1; agreements.next(); ++n) {
-        QString cnpj = text(agreements.value(1));
+        QString cnpj = columnText(agreements.value(1));
         cnpj.remove(QLatin1Char('.'));
         cnpj.remove(QLatin1Char('/'));
         cnpj.remove(QLatin1Char('-'));
-        const QString processo = text(agreements.value(0));
+        const QString processo = columnText(agreements.value(0));
         line(QStringLiteral("1") + lead + TamString(processo, 10) + TamString(cnpj, 14)
-             + TamString(text(agreements.value(2)), 50) + TamString(text(agreements.value(3)), 150)
-             + TamString(text(agreements.value(4)), 38) + money(agreements.value(5)) + Vazio(30)
+             + TamString(columnText(agreements.value(2)), 50) + TamString(columnText(agreements.value(3)), 150)
+             + TamString(columnText(agreements.value(4)), 38) + money(agreements.value(5)) + Vazio(30)
              + QStringLiteral("00000000000000") + Vazio(30) + QStringLiteral("00000000000000")
              + dateField(agreements.value(6)) + dateField(agreements.value(7)) + dateField(agreements.value(9))
              + dateField(agreements.value(8)) + Vazio(9) + identifier(n));
@@ -167,12 +146,12 @@ void AgreementsFile::writeBody()
     SqlQuery transfers(c_.db, tq.text);
     open(transfers, tq);
     while (transfers.next()) {
-        const QString processo = text(transfers.value(0));
+        const QString processo = columnText(transfers.value(0));
         id = ids.find(processo).value_or(id);
-        line(QStringLiteral("2") + lead + TamString(processo, 10) + Vazio(1) + TamString(text(transfers.value(1)), 51)
-             + TamString(text(transfers.value(2)), 10) + money(transfers.value(3))
-             + TamValor(text(transfers.value(4)), 14) + money(transfers.value(6))
-             + TamString(text(transfers.value(5)), 10) + dateField(transfers.value(7)) + Vazio(9) + identifier(id));
+        line(QStringLiteral("2") + lead + TamString(processo, 10) + Vazio(1) + TamString(columnText(transfers.value(1)), 51)
+             + TamString(columnText(transfers.value(2)), 10) + money(transfers.value(3))
+             + TamValor(columnText(transfers.value(4)), 14) + money(transfers.value(6))
+             + TamString(columnText(transfers.value(5)), 10) + dateField(transfers.value(7)) + Vazio(9) + identifier(id));
         ++id;
     }
 
@@ -180,10 +159,10 @@ void AgreementsFile::writeBody()
     SqlQuery amendments(c_.db, mq.text);
     open(amendments, mq);
     while (amendments.next()) {
-        const QString processo = text(amendments.value(0));
+        const QString processo = columnText(amendments.value(0));
         id = ids.find(processo).value_or(id);
-        line(QStringLiteral("3") + lead + TamString(processo, 10) + Vazio(2) + TamString(text(amendments.value(1)), 20)
-             + TamString(text(amendments.value(2)), 150) + money(amendments.value(3))
+        line(QStringLiteral("3") + lead + TamString(processo, 10) + Vazio(2) + TamString(columnText(amendments.value(1)), 20)
+             + TamString(columnText(amendments.value(2)), 150) + money(amendments.value(3))
              + dateField(amendments.value(4)) + dateField(amendments.value(5)) + dateField(amendments.value(6))
              + dateField(amendments.value(7)) + Vazio(7) + identifier(id));
     }

@@ -7,6 +7,7 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/ColumnText.h"
 #include "generation/writers/CommitmentQueries.h"
 #include "platform/CnpjCpf.h"
 
@@ -20,21 +21,6 @@ namespace {
 
 using namespace commitment;
 
-// A column's text; NULL is empty, dates read "dd/mm/yyyy".
-QString text(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return v.toString();
-    }
-}
-
 QString money(const QVariant& v)
 {
     return moneyField(Money::fromVariant(v), 14);
@@ -43,7 +29,7 @@ QString money(const QVariant& v)
 // A supplier's tax number as the file carries it: without its ".", "-" and "/".
 QString taxNumber(const QVariant& v)
 {
-    QString n = text(v);
+    QString n = columnText(v);
     n.remove(QLatin1Char('.'));
     n.remove(QLatin1Char('-'));
     n.remove(QLatin1Char('/'));
@@ -96,13 +82,13 @@ void CommitmentFile::line(const QString& body)
 void CommitmentFile::writeCommitment(const SqlQuery& q)
 {
     const qint64 seq = f_.seq();
-    const QString empenho = TamString(text(q.value(col::Empenho)), 12);
-    QString processo = TamString(text(q.value(col::Processo)), 20);
+    const QString empenho = TamString(columnText(q.value(col::Empenho)), 12);
+    QString processo = TamString(columnText(q.value(col::Processo)), 20);
     if (blank(processo)) {
         processo = TamString(empenho, 20);
         f_.Log_erro(key_, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
     }
-    const QString tipofor = text(q.value(col::TipoFor));
+    const QString tipofor = columnText(q.value(col::TipoFor));
     const QString documento = taxNumber(q.value(col::NDocumento));
     if (!blank(documento)) {
         if (tipofor == QLatin1String("0") && !isValidCnpj(documento))
@@ -111,18 +97,18 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
             f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CPF"), 7);
     } else {
         f_.Log_erro(key_, 1, seq, QStringLiteral("FORNECEDOR"),
-                    QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + text(q.value(col::Empenho)), 1);
+                    QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + columnText(q.value(col::Empenho)), 1);
     }
 
     // The supplier kind is one character; a supplier without a kind code still gets
     // its blank so that the fields after it stay in place.
-    line(QStringLiteral("1") + c_.bim + c_.ano + empenho + Vazio(1) + processo + text(q.value(col::TipoEmpenho))
-         + TamString(text(q.value(col::ProcLicit)), 30) + TamString(text(q.value(col::ElementoDespesa)), 6)
-         + TamValor(text(q.value(col::FonteRec)), 3) + TamString(tipofor, 1) + documento
-         + TamString(text(q.value(col::NomeCredor)), 50) + text(q.value(col::DataEmp)) + money(q.value(col::ValorEmp))
-         + text(q.value(col::Fundef)) + text(q.value(col::Royalties))
-         + TamString(text(q.value(col::ClassInstitucional)), 20) + TamString(text(q.value(col::ClassFuncional)), 20)
-         + TamString(text(q.value(col::ClassProgramatica)), 50) + Vazio(7));
+    line(QStringLiteral("1") + c_.bim + c_.ano + empenho + Vazio(1) + processo + columnText(q.value(col::TipoEmpenho))
+         + TamString(columnText(q.value(col::ProcLicit)), 30) + TamString(columnText(q.value(col::ElementoDespesa)), 6)
+         + TamValor(columnText(q.value(col::FonteRec)), 3) + TamString(tipofor, 1) + documento
+         + TamString(columnText(q.value(col::NomeCredor)), 50) + columnText(q.value(col::DataEmp)) + money(q.value(col::ValorEmp))
+         + columnText(q.value(col::Fundef)) + columnText(q.value(col::Royalties))
+         + TamString(columnText(q.value(col::ClassInstitucional)), 20) + TamString(columnText(q.value(col::ClassFuncional)), 20)
+         + TamString(columnText(q.value(col::ClassProgramatica)), 50) + Vazio(7));
 }
 
 // ownCommitment: a payment of a commitment issued in the bimester, whose invoice
@@ -155,18 +141,18 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
 void CommitmentFile::writeAnnulments(SqlQuery& q)
 {
     while (q.next())
-        line(QStringLiteral("3") + c_.bim + c_.ano + TamString(text(q.value(col::EmpenhoAnulacao)), 12)
-             + TamString(text(q.value(col::NotaAnulacao)), 12) + Vazio(1) + money(q.value(col::ValorAnulacao))
-             + TamString(text(q.value(col::MotivoAnulacao)), 50) + TamString(text(q.value(col::DataAnulacao)), 10)
+        line(QStringLiteral("3") + c_.bim + c_.ano + TamString(columnText(q.value(col::EmpenhoAnulacao)), 12)
+             + TamString(columnText(q.value(col::NotaAnulacao)), 12) + Vazio(1) + money(q.value(col::ValorAnulacao))
+             + TamString(columnText(q.value(col::MotivoAnulacao)), 50) + TamString(columnText(q.value(col::DataAnulacao)), 10)
              + Vazio(164));
 }
 
 void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho,
                                            int valor)
 {
-    line(QStringLiteral("4") + c_.bim + c_.ano + TamString(text(q.value(numero)), 30)
-         + TamString(text(q.value(nota)), 12) + Vazio(1) + money(q.value(valor)) + TamString(text(q.value(data)), 10)
-         + TamString(text(q.value(empenho)), 12) + Vazio(184));
+    line(QStringLiteral("4") + c_.bim + c_.ano + TamString(columnText(q.value(numero)), 30)
+         + TamString(columnText(q.value(nota)), 12) + Vazio(1) + money(q.value(valor)) + TamString(columnText(q.value(data)), 10)
+         + TamString(columnText(q.value(empenho)), 12) + Vazio(184));
 }
 
 void CommitmentFile::writeBody()
@@ -193,11 +179,11 @@ void CommitmentFile::writeBody()
 
         payments.exec(pq.bind(pkemp));
         while (payments.next())
-            writePayment({text(payments.value(col::PayEmpenho)), text(payments.value(col::PayNumeroObCheque)),
-                          text(payments.value(col::PayDataPagamento)), text(payments.value(col::PaySerieNotaFiscal)),
-                          text(payments.value(col::PayNotaFiscal)), text(payments.value(col::PayDataNotaFiscal)),
-                          text(payments.value(col::PayCodigoValidacaoNota)), payments.value(col::PayValor),
-                          payments.value(col::PayDocumento), text(payments.value(col::PayContaCorrente))},
+            writePayment({columnText(payments.value(col::PayEmpenho)), columnText(payments.value(col::PayNumeroObCheque)),
+                          columnText(payments.value(col::PayDataPagamento)), columnText(payments.value(col::PaySerieNotaFiscal)),
+                          columnText(payments.value(col::PayNotaFiscal)), columnText(payments.value(col::PayDataNotaFiscal)),
+                          columnText(payments.value(col::PayCodigoValidacaoNota)), payments.value(col::PayValor),
+                          payments.value(col::PayDocumento), columnText(payments.value(col::PayContaCorrente))},
                          true);
 
         annulments.exec(aq.bind(pkemp));
@@ -217,12 +203,12 @@ void CommitmentFile::writeBody()
     SqlQuery earlierPayments(c_.db, epq.text);
     earlierPayments.exec(epq.values);
     while (earlierPayments.next())
-        writePayment({text(earlierPayments.value(col::EpEmpenho)), text(earlierPayments.value(col::EpNumeroObCheque)),
-                      text(earlierPayments.value(col::EpDataPagamento)),
-                      text(earlierPayments.value(col::EpSerieNotaFiscal)),
-                      text(earlierPayments.value(col::EpNotaFiscal)), text(earlierPayments.value(col::EpDataNotaFiscal)),
-                      text(earlierPayments.value(col::EpCodigoValidacaoNota)), earlierPayments.value(col::EpValor),
-                      earlierPayments.value(col::EpDocumento), text(earlierPayments.value(col::EpContaCorrente))},
+        writePayment({columnText(earlierPayments.value(col::EpEmpenho)), columnText(earlierPayments.value(col::EpNumeroObCheque)),
+                      columnText(earlierPayments.value(col::EpDataPagamento)),
+                      columnText(earlierPayments.value(col::EpSerieNotaFiscal)),
+                      columnText(earlierPayments.value(col::EpNotaFiscal)), columnText(earlierPayments.value(col::EpDataNotaFiscal)),
+                      columnText(earlierPayments.value(col::EpCodigoValidacaoNota)), earlierPayments.value(col::EpValor),
+                      earlierPayments.value(col::EpDocumento), columnText(earlierPayments.value(col::EpContaCorrente))},
                      false);
 
     const BoundSql eaq = earlierAnnulmentQuery(c_);

@@ -7,6 +7,7 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/ColumnText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,21 +16,6 @@
 
 namespace tcezq {
 namespace {
-
-// A column's text; NULL is empty, dates read "dd/mm/yyyy".
-QString text(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return v.toString();
-    }
-}
 
 bool blank(const QString& s)
 {
@@ -97,7 +83,7 @@ QString powerOf(const RunContext& c)
     SqlQuery q(c.db, kind.text);
     q.exec(kind.values);
     // A type that is not a whole number is no council.
-    const int tipo = q.next() ? text(q.value(0)).trimmed().toInt() : 0;
+    const int tipo = q.next() ? columnText(q.value(0)).trimmed().toInt() : 0;
     return tipo == 2 ? QStringLiteral("01") : QStringLiteral("02");
 }
 
@@ -173,35 +159,35 @@ void RegistryFile::writeBody()
     SqlQuery institutions(c_.db, iq.text);
     open(institutions, iq);
     while (institutions.next()) {
-        const QString dtnorma = text(institutions.value(1));
+        const QString dtnorma = columnText(institutions.value(1));
         if (blank(dtnorma))
             logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI ORÇAMENTÁRIA"));
-        line(QStringLiteral("1") + TamValor(text(institutions.value(2)), 10)
-             + TamString(text(institutions.value(3)), 100) + taxNumber(text(institutions.value(4)), 14)
-             + TamString(text(institutions.value(5)), 1) + TamString(text(institutions.value(6)), 1)
-             + TamString(text(institutions.value(7)), 2) + TamString(text(institutions.value(8)), 1)
-             + TamString(text(institutions.value(0)), 20) + TamString(dtnorma, 10)
-             + TamString(text(institutions.value(9)), 50) + TamString(text(institutions.value(10)), 50) + Vazio(10)
-             + Vazio(50) + TamValor(text(institutions.value(11)), 10) + TamString(text(institutions.value(12)), 50)
-             + TamString(text(institutions.value(13)), 2));
+        line(QStringLiteral("1") + TamValor(columnText(institutions.value(2)), 10)
+             + TamString(columnText(institutions.value(3)), 100) + taxNumber(columnText(institutions.value(4)), 14)
+             + TamString(columnText(institutions.value(5)), 1) + TamString(columnText(institutions.value(6)), 1)
+             + TamString(columnText(institutions.value(7)), 2) + TamString(columnText(institutions.value(8)), 1)
+             + TamString(columnText(institutions.value(0)), 20) + TamString(dtnorma, 10)
+             + TamString(columnText(institutions.value(9)), 50) + TamString(columnText(institutions.value(10)), 50) + Vazio(10)
+             + Vazio(50) + TamValor(columnText(institutions.value(11)), 10) + TamString(columnText(institutions.value(12)), 50)
+             + TamString(columnText(institutions.value(13)), 2));
     }
 
     const SqlText rq = responsibleQuery(c_);
     SqlQuery responsibles(c_.db, rq.text);
     open(responsibles, rq);
     while (responsibles.next()) {
-        const QString nome = text(responsibles.value(2));
+        const QString nome = columnText(responsibles.value(2));
         if (blank(nome))
             logBlank(QStringLiteral("NOME RESPONSÁVEL"), QStringLiteral("NOME DO RESPONSÁVEL DA UNIDADE GESTORA"));
-        const QString inicio = text(responsibles.value(0));
-        const QString fim = text(responsibles.value(1));
-        line(QStringLiteral("2") + taxNumber(text(responsibles.value(3)), 11) + TamString(nome, 100)
-             + TamString(text(responsibles.value(4)), 30) + QStringLiteral("3")
+        const QString inicio = columnText(responsibles.value(0));
+        const QString fim = columnText(responsibles.value(1));
+        line(QStringLiteral("2") + taxNumber(columnText(responsibles.value(3)), 11) + TamString(nome, 100)
+             + TamString(columnText(responsibles.value(4)), 30) + QStringLiteral("3")
              + (blank(inicio) ? Vazio(10) : QStringLiteral("01/01/") + inicio)
-             + (blank(fim) ? Vazio(10) : QStringLiteral("31/12/") + fim) + TamString(text(responsibles.value(5)), 50)
-             + TamString(text(responsibles.value(6)), 50) + Vazio(5) + Vazio(50)
-             + TamValor(text(responsibles.value(7)), 10) + TamString(text(responsibles.value(8)), 30)
-             + TamString(text(responsibles.value(9)), 2) + TamValor(text(responsibles.value(10)), 10));
+             + (blank(fim) ? Vazio(10) : QStringLiteral("31/12/") + fim) + TamString(columnText(responsibles.value(5)), 50)
+             + TamString(columnText(responsibles.value(6)), 50) + Vazio(5) + Vazio(50)
+             + TamValor(columnText(responsibles.value(7)), 10) + TamString(columnText(responsibles.value(8)), 30)
+             + TamString(columnText(responsibles.value(9)), 2) + TamValor(columnText(responsibles.value(10)), 10));
     }
 
     const QString poder = powerOf(c_);
@@ -212,14 +198,14 @@ void RegistryFile::writeBody()
     SqlQuery units(c_.db, uq.text);
     open(units, uq);
     while (units.next()) {
-        const QString codlo = text(units.value(0));
-        const QString dtnorma = text(units.value(4));
+        const QString codlo = columnText(units.value(0));
+        const QString dtnorma = columnText(units.value(4));
         if (blank(dtnorma))
             logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: ") + codlo);
-        const QString gestora = consolidated ? text(units.value(5)) : c_.empresa;
-        line(QStringLiteral("3") + TamValor(codlo, 10) + TamString(text(units.value(1)), 100)
-             + QStringLiteral("00000000000000") + TamString(text(units.value(2)), 1)
-             + TamString(text(units.value(3)), 20) + TamString(dtnorma, 10) + Vazio(50) + Vazio(50) + Vazio(10)
+        const QString gestora = consolidated ? columnText(units.value(5)) : c_.empresa;
+        line(QStringLiteral("3") + TamValor(codlo, 10) + TamString(columnText(units.value(1)), 100)
+             + QStringLiteral("00000000000000") + TamString(columnText(units.value(2)), 1)
+             + TamString(columnText(units.value(3)), 20) + TamString(dtnorma, 10) + Vazio(50) + Vazio(50) + Vazio(10)
              + Vazio(50) + QStringLiteral("0000000000") + Vazio(50) + Vazio(2) + TamValor(gestora, 10));
     }
 
@@ -230,7 +216,7 @@ void RegistryFile::writeBody()
     const QDate today = f_.now().date();
     const int entidade = c_.empresa.toInt();
     while (unitResponsibles.next()) {
-        const QString codlo = text(unitResponsibles.value(0));
+        const QString codlo = columnText(unitResponsibles.value(0));
         const AuthorizerInfo a = authorizer.find(today, codlo, entidade);
         line(QStringLiteral("4") + taxNumber(a.cpf, 11) + TamString(a.nome, 100) + TamString(a.cargo, 30)
              + QStringLiteral("3") + Vazio(20) + Vazio(50) + Vazio(50) + Vazio(5) + Vazio(50)

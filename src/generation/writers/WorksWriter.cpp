@@ -7,6 +7,7 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/ColumnText.h"
 #include "generation/writers/WorksQueries.h"
 
 #include <QDate>
@@ -20,21 +21,6 @@ namespace {
 using namespace works;
 
 const QString kWorkTable = QStringLiteral("TCEZQ_OBRA");
-
-// A column's text; NULL is empty, dates read "dd/mm/yyyy".
-QString text(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return v.toString();
-    }
-}
 
 QString digitsOf(const QString& s)
 {
@@ -86,7 +72,7 @@ private:
 
 QString code(const QVariant& v, int width)
 {
-    return digitsField(text(v).trimmed(), width);
+    return digitsField(columnText(v).trimmed(), width);
 }
 
 QString money(const QVariant& v)
@@ -96,7 +82,7 @@ QString money(const QVariant& v)
 
 QString date(const QVariant& v)
 {
-    return TamString(text(v), 10);
+    return TamString(columnText(v), 10);
 }
 
 void WorksFile::startSection(SqlQuery& q, const SqlText& sql)
@@ -117,7 +103,7 @@ void WorksFile::line(const QString& text)
 QString WorksFile::registryNumber(const QVariant& value, int width, int reg, const QString& table,
                                   const QString& field, const QString& owner)
 {
-    const QString t = text(value);
+    const QString t = columnText(value);
     if (!isWholeNumber(t))
         f_.Log_erro(key_, reg, f_.seq(), table, field + owner, 4);
     return digitsField(digitsOf(t), width);
@@ -127,7 +113,7 @@ void WorksFile::writeWork(const SqlQuery& q)
 {
     // The checked codes first, one after the other, so that their log lines come in
     // the order of the fields.
-    const QString owner = QStringLiteral(" DA OBRA: ") + text(q.value(QStringLiteral("IDOBRA")));
+    const QString owner = QStringLiteral(" DA OBRA: ") + columnText(q.value(QStringLiteral("IDOBRA")));
     const auto number = [&](const QString& column, const QString& field, int width) {
         return registryNumber(q.value(column), width, 1, kWorkTable, field, owner);
     };
@@ -136,50 +122,50 @@ void WorksFile::writeWork(const SqlQuery& q)
     const QString source2 = number(QStringLiteral("FONTE2"), QStringLiteral("FONTE2"), 3);
     const QString source3 = number(QStringLiteral("FONTE3"), QStringLiteral("FONTE3"), 3);
     line(QStringLiteral("1") + code(q.value(QStringLiteral("IDOBRA")), 6)
-         + TamString(text(q.value(QStringLiteral("OBRA"))), 150)
-         + TamString(text(q.value(QStringLiteral("OBJETIVO"))), 50)
-         + TamString(text(q.value(QStringLiteral("LOCALIZACAO"))), 50) + city + source1
+         + TamString(columnText(q.value(QStringLiteral("OBRA"))), 150)
+         + TamString(columnText(q.value(QStringLiteral("OBJETIVO"))), 50)
+         + TamString(columnText(q.value(QStringLiteral("LOCALIZACAO"))), 50) + city + source1
          + money(q.value(QStringLiteral("VLR_FONTE1"))) + source2 + money(q.value(QStringLiteral("VLR_FONTE2")))
          + source3 + money(q.value(QStringLiteral("VLR_FONTE3"))) + money(q.value(QStringLiteral("VLRORCAMENTO")))
-         + TamString(text(q.value(QStringLiteral("PROJETOEXISTENTE"))), 255)
-         + TamString(text(q.value(QStringLiteral("OBS"))), 100) + Vazio(10) + Vazio(1));
+         + TamString(columnText(q.value(QStringLiteral("PROJETOEXISTENTE"))), 255)
+         + TamString(columnText(q.value(QStringLiteral("OBS"))), 100) + Vazio(10) + Vazio(1));
 }
 
 void WorksFile::writeContract(const SqlQuery& q)
 {
-    const QString owner = QStringLiteral(" DO CONTRATO: ") + text(q.value(QStringLiteral("IDSERVICO")))
-        + QStringLiteral(" DA OBRA: ") + text(q.value(QStringLiteral("IDOBRA")));
+    const QString owner = QStringLiteral(" DO CONTRATO: ") + columnText(q.value(QStringLiteral("IDSERVICO")))
+        + QStringLiteral(" DA OBRA: ") + columnText(q.value(QStringLiteral("IDOBRA")));
     line(QStringLiteral("2") + code(q.value(QStringLiteral("IDSERVICO")), 4) + code(q.value(QStringLiteral("IDOBRA")), 6)
-         + TamString(text(q.value(QStringLiteral("SERVICO"))), 255)
-         + TamString(text(q.value(QStringLiteral("PROCESSOLICITATORIO"))), 10)
-         + TamString(text(q.value(QStringLiteral("EMPRESA"))), 50)
+         + TamString(columnText(q.value(QStringLiteral("SERVICO"))), 255)
+         + TamString(columnText(q.value(QStringLiteral("PROCESSOLICITATORIO"))), 10)
+         + TamString(columnText(q.value(QStringLiteral("EMPRESA"))), 50)
          + registryNumber(q.value(QStringLiteral("CNPJ")), 14, 2, QStringLiteral("TCEZQ_CONTOBRA"), QStringLiteral("CNPJ"),
                            owner)
-         + TamString(text(q.value(QStringLiteral("NCONTRATO"))), 50) + money(q.value(QStringLiteral("VALORCONTRATO")))
+         + TamString(columnText(q.value(QStringLiteral("NCONTRATO"))), 50) + money(q.value(QStringLiteral("VALORCONTRATO")))
          + money(q.value(QStringLiteral("EXECUTADOEXERCICIO"))) + money(q.value(QStringLiteral("AEXECUTAR")))
          + date(q.value(QStringLiteral("INICIOCONTRATO"))) + date(q.value(QStringLiteral("FIMCONTRATO")))
-         + TamString(text(q.value(QStringLiteral("ART"))), 50) + money(q.value(QStringLiteral("ISS")))
-         + TamString(text(q.value(QStringLiteral("CMA"))), 10) + money(q.value(QStringLiteral("INSS")))
-         + TamString(text(q.value(QStringLiteral("FISCALCONTRATO"))), 255));
+         + TamString(columnText(q.value(QStringLiteral("ART"))), 50) + money(q.value(QStringLiteral("ISS")))
+         + TamString(columnText(q.value(QStringLiteral("CMA"))), 10) + money(q.value(QStringLiteral("INSS")))
+         + TamString(columnText(q.value(QStringLiteral("FISCALCONTRATO"))), 255));
 }
 
 void WorksFile::writeFollowUp(const SqlQuery& q)
 {
     line(QStringLiteral("3") + code(q.value(QStringLiteral("IDACOMPANHAMENTO")), 4)
          + code(q.value(QStringLiteral("IDSERVICO")), 4) + date(q.value(QStringLiteral("DATAEVENTO")))
-         + TamString(text(q.value(QStringLiteral("RESPONSAVEIS"))), 255)
-         + TamString(text(q.value(QStringLiteral("SITOBRA"))), 1)
-         + TamString(text(q.value(QStringLiteral("JUSTIFICATIVA"))), 255));
+         + TamString(columnText(q.value(QStringLiteral("RESPONSAVEIS"))), 255)
+         + TamString(columnText(q.value(QStringLiteral("SITOBRA"))), 1)
+         + TamString(columnText(q.value(QStringLiteral("JUSTIFICATIVA"))), 255));
 }
 
 void WorksFile::writeAmendment(const SqlQuery& q)
 {
     line(QStringLiteral("4") + code(q.value(QStringLiteral("IDADITIVO")), 4) + code(q.value(QStringLiteral("IDSERVICO")), 4)
-         + TamString(text(q.value(QStringLiteral("NUMEROADITIVO"))), 10) + date(q.value(QStringLiteral("DATAADITIVO")))
-         + TamString(text(q.value(QStringLiteral("PRAZO"))), 100)
-         + TamString(text(q.value(QStringLiteral("PRAZOADITADO"))), 100) + money(q.value(QStringLiteral("VALOR")))
-         + money(q.value(QStringLiteral("VALORADITADO"))) + TamString(text(q.value(QStringLiteral("ART"))), 50)
-         + TamString(text(q.value(QStringLiteral("MOTIVO"))), 255));
+         + TamString(columnText(q.value(QStringLiteral("NUMEROADITIVO"))), 10) + date(q.value(QStringLiteral("DATAADITIVO")))
+         + TamString(columnText(q.value(QStringLiteral("PRAZO"))), 100)
+         + TamString(columnText(q.value(QStringLiteral("PRAZOADITADO"))), 100) + money(q.value(QStringLiteral("VALOR")))
+         + money(q.value(QStringLiteral("VALORADITADO"))) + TamString(columnText(q.value(QStringLiteral("ART"))), 50)
+         + TamString(columnText(q.value(QStringLiteral("MOTIVO"))), 255));
 }
 
 void WorksFile::writeBody()
