@@ -1,21 +1,32 @@
 // tcezq-cli: the product's work without a window (checks, the sample installation,
 // scripted runs).
 #include "cli/Commands.h"
-#include "cli/InterruptSignals.h"
+#include "app/InterruptSignals.h"
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
-    tcezq::cli::blockInterruptSignals();
+    tcezq::blockInterruptSignals();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tcezq-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return tcezq::cli::usage();
     const QString command = args.takeFirst();
+    // A generation run stops before its next line at the first signal; a second one,
+    // or one during any other command, ends the program at once.
     static std::atomic<bool> stop{false};
-    tcezq::cli::watchInterruptSignals(stop, command == QLatin1String("gerar"));
+    const bool stopsRun = command == QLatin1String("gerar");
+    tcezq::watchInterruptSignals([stopsRun] {
+        if (stop.exchange(true) || !stopsRun) {
+            static const char text[] = "\ntcezq-cli: interrompido.\n";
+            (void)!write(STDERR_FILENO, text, sizeof text - 1);
+            _exit(130);
+        }
+    });
     if (command == QLatin1String("verificar"))
         return tcezq::cli::verificar(args);
     if (command == QLatin1String("gerar"))

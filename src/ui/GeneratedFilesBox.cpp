@@ -69,7 +69,13 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     fechar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("Fecha&r"), this);
     fechar_->setObjectName(QStringLiteral("fechar"));
-    for (QPushButton* b : {gerar_, fechar_}) b->setMinimumSize(150, 30);
+    // Shown only while a run works: stops it before its next line.
+    cancelar_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("&Cancelar"), this);
+    cancelar_->setObjectName(QStringLiteral("cancelar"));
+    cancelar_->setToolTip(QStringLiteral("Interrompe a geração: o arquivo em andamento não é gravado e os da "
+                                         "geração anterior ficam como estavam."));
+    cancelar_->hide();
+    for (QPushButton* b : {gerar_, fechar_, cancelar_}) b->setMinimumSize(150, 30);
 
     // The bars on the left, the buttons beside them.
     auto* bars = new QVBoxLayout;
@@ -84,6 +90,7 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(gerar_);
     buttons->addWidget(fechar_);
+    buttons->addWidget(cancelar_);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(16);
     bottom->addLayout(bars, 1);

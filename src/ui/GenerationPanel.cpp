@@ -97,6 +97,7 @@ GenerationPanel::GenerationPanel(Dialogs& dialogs, QWidget* parent) : QFrame(par
     connect(annexes_->folderButton(), &QToolButton::clicked, this, &GenerationPanel::pespClick);
     connect(gerar_, &QPushButton::clicked, this, &GenerationPanel::gerarClicked);
     connect(fechar_, &QPushButton::clicked, this, &GenerationPanel::fecharClicked);
+    connect(files_->cancelarButton(), &QPushButton::clicked, this, &GenerationPanel::cancelarClicked);
     connect(files_->list(), &QTreeWidget::itemDoubleClicked, this, &GenerationPanel::fileListDoubleClicked);
     FocusKeys::install(annexes_->folderBox());
     FocusKeys::install(bim_ref_);
@@ -235,6 +236,11 @@ RunChoices GenerationPanel::runChoices() const
         if (box->isChecked())
             choices.imports << box->objectName().mid(3).rightJustified(2, QLatin1Char('0'));
     return choices;
+}
+
+QPushButton* GenerationPanel::cancelarButton() const
+{
+    return files_->cancelarButton();
 }
 
 void GenerationPanel::setEntities(const QStringList& items)

@@ -51,10 +51,12 @@ public:
     QProgressBar* overallBar() const;
     QPushButton* gerarButton() const { return gerar_; }
     QPushButton* fecharButton() const { return fechar_; }
+    QPushButton* cancelarButton() const;
 
 signals:
     void gerarClicked();
     void fecharClicked();
+    void cancelarClicked();
     void fundBoxLeft();            // edfundo lost the focus
     void fileListDoubleClicked();  // lstArqs
 

@@ -22,6 +22,8 @@
 #include "ui/WindowTable.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -82,6 +84,7 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
     connect(nav_, &NavigationBar::command, this, &TFrmPrincipaltcezq::runNavCommand);
     connect(PnGerar_, &GenerationPanel::gerarClicked, this, &TFrmPrincipaltcezq::gerarClick);
     connect(PnGerar_, &GenerationPanel::fecharClicked, this, &TFrmPrincipaltcezq::fecharClick);
+    connect(PnGerar_, &GenerationPanel::cancelarClicked, this, &TFrmPrincipaltcezq::cancelarClick);
     connect(PnGerar_, &GenerationPanel::fundBoxLeft, this, &TFrmPrincipaltcezq::edfundoExit);
     connect(PnGerar_, &GenerationPanel::fileListDoubleClicked, this, &TFrmPrincipaltcezq::lstArqsDblClick);
     connect(&session_, &Session::exercChanged, status_, &MainStatusBar::setExerc);
@@ -198,6 +201,33 @@ void TFrmPrincipaltcezq::SpeedButton1Click()
         close();
 }
 
+void TFrmPrincipaltcezq::cancelarClick()
+{
+    if (!running_) return;
+    stop_ = true;
+    PnGerar_->cancelarButton()->setEnabled(false);
+}
+
+void TFrmPrincipaltcezq::terminateRequested()
+{
+    closeAfterRun_ = true;
+    if (running_)
+        stop_ = true;
+    else
+        close();
+}
+
+void TFrmPrincipaltcezq::closeEvent(QCloseEvent* event)
+{
+    if (running_) {
+        stop_ = true;
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void TFrmPrincipaltcezq::fecharClick()
 {
     if (!PnGerar_->isHidden()) {
@@ -274,6 +304,7 @@ void TFrmPrincipaltcezq::newGenerationRun()
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);
     run_->setPanelLock(lock_.get());
+    run_->setStopRequest(&stop_);
     wait_ = std::make_unique<QtWaitNotice>();
     imports_ = std::make_unique<CourtImport>(session_, wait_.get());
     run_->setImportSteps(imports_.get());
@@ -298,6 +329,10 @@ void TFrmPrincipaltcezq::gerarClick()
 {
     if (running_) return;
     QScopedValueRollback<bool> running(running_, true);
+    stop_ = false;
+    QPushButton* cancelar = PnGerar_->cancelarButton();
+    cancelar->setEnabled(true);
+    cancelar->show();
 
     RunResult result;
     try {
@@ -316,6 +351,9 @@ void TFrmPrincipaltcezq::gerarClick()
     }
     // Whatever happened, the window is usable again.
     lock_->unlock();
+    cancelar->hide();
+    if (closeAfterRun_)
+        QTimer::singleShot(0, this, &QWidget::close);
 
     if (result.outcome == RunOutcome::Stopped && !result.focus.isEmpty()) {
         if (auto* control = findChild<QWidget*>(result.focus)) control->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 
 class QDialog;
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -71,6 +72,11 @@ signals:
     void startupFinished();
 
 public slots:
+    // The person asked the program to end (SIGTERM, SIGINT): a running generation
+    // stops before its next line, then the window closes.
+    void terminateRequested();
+    // "&Cancelar": a running generation stops before its next line.
+    void cancelarClick();
     void SmGeraTXTClick();
     void SpeedButton1Click();
     void fecharClick();
@@ -83,6 +89,8 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing while a run works stops the run first; the window closes when it ended.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* newBanner();
@@ -108,6 +116,8 @@ private:
     std::function<bool(const QString&)> viewer_;
     std::function<void(QDialog*)> windowRunner_;
     bool running_ = false;
+    std::atomic<bool> stop_{false}; // the running generation stops before its next line
+    bool closeAfterRun_ = false;
     bool shown_ = false;
     bool hasData_ = false;
     bool startupDone_ = false;

@@ -1,5 +1,6 @@
 // The desktop program: the optional "Package Information" window, then the main
 // window on the program folder's configuration.
+#include "app/InterruptSignals.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "ui/MainWindow.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    tcezq::blockInterruptSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
@@ -23,6 +25,11 @@ int main(int argc, char** argv)
     tcezq::QtDialogs dialogs;
     tcezq::TFrmPrincipaltcezq window(session, dialogs);
     dialogs.setParentWidget(&window);
+    // A request to end closes the window as "Sair" does, a running generation stopping
+    // first; once the window is closed the program ends.
+    tcezq::watchInterruptSignals([&window] {
+        QMetaObject::invokeMethod(&window, [&window] { window.terminateRequested(); }, Qt::QueuedConnection);
+    });
     window.show();
     return app.exec();
 }

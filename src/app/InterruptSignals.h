@@ -1,0 +1,16 @@
+#pragma once
+// Ctrl-C and the requests to end (SIGINT, SIGTERM, SIGHUP) belong to the program, not to
+// the database client library, which would otherwise shut its connections down under a
+// running statement. blockInterruptSignals() is called first thing in main, before any
+// thread exists, so that every thread started later (the database engine's included)
+// has them blocked; watchInterruptSignals() then starts the one thread that receives
+// them and calls onSignal there for each one (it must only set flags or post to the
+// event loop).
+#include <functional>
+
+namespace tcezq {
+
+void blockInterruptSignals();
+void watchInterruptSignals(std::function<void()> onSignal);
+
+} // namespace tcezq
