@@ -23,6 +23,7 @@ void blockInterruptSignals()
 {
     const sigset_t set = interruptSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void watchInterruptSignals(std::function<void()> onSignal)

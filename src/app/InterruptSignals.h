@@ -10,6 +10,8 @@
 
 namespace tcezq {
 
+// Also makes a write past the file-size limit fail with an error (SIGXFSZ ignored)
+// rather than end the program with the file half written.
 void blockInterruptSignals();
 void watchInterruptSignals(std::function<void()> onSignal);
 

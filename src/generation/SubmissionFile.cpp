@@ -23,6 +23,12 @@ const QByteArray kLineEnd("\r\n");
 // A file being written carries this after its name until it is complete.
 const QString kPart = QStringLiteral(".part");
 
+// The system's word for the last failed call ("No space left on device").
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 AppError fileError(const char* what, const QString& path, const QString& reason = QString())
 {
     QString text = QStringLiteral("Não foi possível %1 o arquivo %2")
@@ -38,7 +44,7 @@ bool replaceFile(const QString& from, const QString& to, QString* reason)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    *reason = QString::fromLocal8Bit(std::strerror(errno));
+    *reason = systemReason();
     return false;
 }
 
@@ -124,8 +130,9 @@ void SubmissionFile::writeLine(const QString& text)
         throw fileError("gravar", filePath());
     QByteArray bytes = toWin1252(text);
     bytes.append(kLineEnd);
+    errno = 0;
     if (file_.write(bytes) != bytes.size() || !file_.flush())
-        throw fileError("gravar", filePath(), file_.errorString());
+        throw fileError("gravar", filePath(), errno ? systemReason() : file_.errorString());
     ++seq_;
 }
 
@@ -135,10 +142,12 @@ void SubmissionFile::FECHA_ARQ()
         return;
     const QString path = filePath();
     if (file_.isOpen()) {
+        errno = 0;
         const bool flushed = file_.flush();
+        const QString reason = errno ? systemReason() : file_.errorString();
         file_.close();
         if (!flushed || file_.error() != QFileDevice::NoError)
-            throw fileError("gravar", path, file_.errorString());
+            throw fileError("gravar", path, reason);
     }
 
     // The log first, then the file: the pair of an earlier run goes as a pair. A file
@@ -183,8 +192,9 @@ void SubmissionFile::Log_erro(const QString& /*arquiv*/, const QString& reg, qin
         throw fileError("gravar", logPath(), file.errorString());
     QByteArray bytes = toWin1252(errorLogLine(reg, seq, tabela, campo, erro));
     bytes.append(kLineEnd);
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw fileError("gravar", logPath(), file.errorString());
+        throw fileError("gravar", logPath(), errno ? systemReason() : file.errorString());
     file.close();
     ++error_;
     error2_ = 1;

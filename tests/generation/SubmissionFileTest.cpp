@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tcezq;
 
 namespace {
@@ -359,6 +362,39 @@ TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsNameAndTheReason)
             << message(e).toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LIC0114.TXT"))));
+}
+
+// A file-size limit met in the middle of a file: the write fails with the system's
+// reason (the program ignores SIGXFSZ, as both programs do), and dropping the file
+// leaves the earlier one in place.
+TEST_F(SubmissionFileTest, AFileSizeLimitMidFileNamesTheFileAndLeavesTheEarlierOne)
+{
+    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.writeLine(QStringLiteral("complete"));
+    out.FECHA_ARQ();
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    try {
+        for (int i = 0; i < 100; ++i)
+            out.writeLine(QString(278, QLatin1Char('x')));
+    } catch (const AppError& e) {
+        message = e.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(message, QStringLiteral("Não foi possível gravar o arquivo %1 (File too large).")
+                           .arg(QDir::toNativeSeparators(path("EMP0114.TXT"))));
+    out.abandon();
+    EXPECT_EQ(readAll(path(QStringLiteral("EMP0114.TXT"))), QByteArray("complete\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("EMP0114.TXT.part"))));
 }
 
 TEST_F(SubmissionFileTest, FileGoneBeforeClosingStopsWithItsName)
