@@ -1,6 +1,6 @@
 #include "app/TransactionGuard.h"
 
-#include "app/AppError.h"
+#include "app/DatabaseError.h"
 
 #include <QSqlError>
 
@@ -9,7 +9,7 @@ namespace tcezq {
 TransactionGuard::TransactionGuard(QSqlDatabase db) : db_(std::move(db))
 {
     if (!db_.transaction())
-        throw AppError(db_.lastError().text());
+        throw databaseError(db_.lastError());
     active_ = true;
 }
 
@@ -24,9 +24,9 @@ void TransactionGuard::commit()
         return;
     active_ = false;
     if (!db_.commit()) {
-        const QString text = db_.lastError().text();
+        const QSqlError error = db_.lastError();
         db_.rollback();
-        throw AppError(text);
+        throw databaseError(error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "generation/SqlQuery.h"
 
 #include "app/AppError.h"
+#include "app/DatabaseError.h"
 #include "app/SqlText.h"
 
 #include <QSqlError>
@@ -12,7 +13,7 @@ SqlQuery::SqlQuery(const QSqlDatabase& db, const QString& sql) : sql_(sql), q_(d
 {
     q_.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q_.prepare(sql))
-        throw AppError(q_.lastError().text());
+        throw databaseError(q_.lastError());
 }
 
 SqlQuery& SqlQuery::exec(const QVariantList& values)
@@ -20,7 +21,7 @@ SqlQuery& SqlQuery::exec(const QVariantList& values)
     for (int i = 0; i < values.size(); ++i)
         q_.bindValue(i, values[i]);
     if (!q_.exec())
-        throw AppError(q_.lastError().text());
+        throw databaseError(q_.lastError());
     // The columns of a prepared statement do not change between executions; asking
     // the driver for them costs a catalogue query, so it is done once.
     if (!lengthsKnown_) {
@@ -44,6 +45,17 @@ QVariant SqlQuery::value(const QString& name) const
     return value(i);
 }
 
+bool SqlQuery::next()
+{
+    if (q_.next())
+        return true;
+    // The end of the rows, or a fetch that failed: a lost connection must not look
+    // like the end of a file.
+    if (q_.lastError().isValid())
+        throw databaseError(q_.lastError());
+    return false;
+}
+
 int SqlQuery::size()
 {
     int n = 0;
@@ -52,6 +64,8 @@ int SqlQuery::size()
         while (q_.next())
             ++n;
     }
+    if (q_.lastError().isValid())
+        throw databaseError(q_.lastError());
     q_.seek(QSql::BeforeFirstRow);
     return n;
 }

@@ -17,7 +17,8 @@ public:
 
     // Binds values in order and executes. Returns *this for chaining.
     SqlQuery& exec(const QVariantList& values = {});
-    bool next() { return q_.next(); }
+    // The next row; false at the end. A failed fetch throws AppError.
+    bool next();
     // CHAR(n) columns come back as n characters, blank filled.
     QVariant value(int column) const;
     QVariant value(const QString& name) const;

@@ -1,0 +1,35 @@
+#include "app/DatabaseError.h"
+
+#include <QStringList>
+
+namespace tcezq {
+
+bool isConnectionLost(const QSqlError& error)
+{
+    // The texts the Firebird client gives when it loses its server.
+    static const QStringList lost = {
+        QStringLiteral("connection shutdown"),
+        QStringLiteral("connection lost"),
+        QStringLiteral("Error reading data from the connection"),
+        QStringLiteral("Error writing data to the connection"),
+        QStringLiteral("Unable to complete network request"),
+        QStringLiteral("Connection reset by peer"),
+        QStringLiteral("Broken pipe"),
+    };
+    const QString text = error.text();
+    for (const QString& t : lost)
+        if (text.contains(t, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+AppError databaseError(const QSqlError& error)
+{
+    if (isConnectionLost(error))
+        return AppError(QStringLiteral("A conexão com o banco de dados da contabilidade foi perdida. "
+                                       "Verifique o servidor e a rede e gere os arquivos de novo.\r(")
+                        + error.text().trimmed() + QLatin1Char(')'));
+    return AppError(error.text());
+}
+
+} // namespace tcezq
