@@ -1,6 +1,7 @@
 #include "app/AccountingConnection.h"
 
 #include "app/AppError.h"
+#include "app/DatabaseError.h"
 #include "app/IniFile.h"
 
 #include <QSqlError>
@@ -35,6 +36,12 @@ QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString
         const QString text = db.lastError().text();
         db = QSqlDatabase();
         closeConnection(connectionName);
+        if (isDatabaseInUse(text))
+            throw AppError(QStringLiteral("O banco de dados %1 está em uso por outro programa que o abriu sem "
+                                          "servidor (outra geração de arquivos ou o sistema de contabilidade). "
+                                          "Feche-o e tente de novo.\r(")
+                               .arg(databaseName)
+                           + text + QLatin1Char(')'));
         throw AppError(text);
     }
     return db;

@@ -23,6 +23,12 @@ bool isConnectionLost(const QSqlError& error)
     return false;
 }
 
+bool isDatabaseInUse(const QString& text)
+{
+    return text.contains(QStringLiteral("already opened with engine instance"), Qt::CaseInsensitive)
+        || text.contains(QStringLiteral("being used by another process"), Qt::CaseInsensitive);
+}
+
 AppError databaseError(const QSqlError& error)
 {
     if (isConnectionLost(error))

@@ -10,6 +10,8 @@
 namespace tcezq {
 
 bool isConnectionLost(const QSqlError& error);
+// The database file is held by another program's embedded engine.
+bool isDatabaseInUse(const QString& text);
 AppError databaseError(const QSqlError& error);
 
 } // namespace tcezq

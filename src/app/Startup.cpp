@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/AppError.h"
+#include "app/DatabaseError.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
@@ -78,10 +79,16 @@ StartupResult runStartup(Session& session, Dialogs& dialogs)
     try {
         session.connectPrevious(dialogs);
         result.previousYearOpen = true;
-    } catch (const AppError&) {
-        dialogs.message(MsgIcon::Information, QString(),
-                        QStringLiteral("Não existe base do Exercício Anterior, algumas importações não poderão "
-                                       "ser efetuadas!!!"));
+    } catch (const AppError& e) {
+        // A database that another program holds is there all the same: say so.
+        if (isDatabaseInUse(e.message()))
+            dialogs.message(MsgIcon::Information, QString(),
+                            QStringLiteral("A base do Exercício Anterior está em uso por outro programa, algumas "
+                                           "importações não poderão ser efetuadas!!!"));
+        else
+            dialogs.message(MsgIcon::Information, QString(),
+                            QStringLiteral("Não existe base do Exercício Anterior, algumas importações não poderão "
+                                           "ser efetuadas!!!"));
     }
 
     // 3. The current year's database: a failure goes up to the caller.

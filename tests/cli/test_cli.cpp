@@ -164,7 +164,8 @@ QByteArray readFile(const QString& path)
 
 // Ctrl-C or SIGTERM in the middle of a file: the run stops at the next line, the half
 // file goes, the earlier file and log stay as they were, exit 130. A second run into
-// the same folder while the first writes is refused.
+// the same folder while the first writes is refused, and a check of the installation
+// meanwhile says its databases are in use.
 TEST(Cli, AnInterruptedRunLeavesTheEarlierFilesAndASecondRunIsRefused)
 {
     FixtureInstallation fx(2014);
@@ -196,6 +197,19 @@ TEST(Cli, AnInterruptedRunLeavesTheEarlierFilesAndASecondRunIsRefused)
             EXPECT_EQ(second.exitCode, 2);
             EXPECT_TRUE(second.out.contains(QStringLiteral("Outra geração está gravando arquivos na pasta")))
                 << second.out.toStdString();
+        }
+
+        if (signal == SIGTERM) {
+            // Its databases are held by the running generation: said as such, not as missing.
+            const Result check = cli({QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()});
+            EXPECT_EQ(check.exitCode, 2);
+            EXPECT_TRUE(check.out.contains(QStringLiteral("A base do Exercício Anterior está em uso por outro "
+                                                          "programa")))
+                << check.out.toStdString();
+            EXPECT_TRUE(check.out.contains(QStringLiteral("Erro: O banco de dados %1 está em uso por outro programa")
+                                               .arg(fx.databasePath(2014))))
+                << check.out.toStdString();
+            EXPECT_FALSE(check.out.contains(QStringLiteral("Não existe base")));
         }
 
         ::kill(pid_t(p.processId()), signal);
