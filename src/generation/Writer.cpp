@@ -13,6 +13,11 @@ void Writer::write(RunContext& c, const QString& key)
     c.progress->setFileValue(0);
     f.CRIAR_ARQ(key);
     writeHeader(c);
+    // The court reads whose file it is from the header: a body without a name there
+    // is a data problem like any other.
+    if (c.nomeorgao.trimmed().isEmpty())
+        f.Log_erro(key, QStringLiteral("0"), 1, QStringLiteral("ENTIDADE"),
+                   QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 1);
     writeBody(c, key);
     writeTrailer(c);
     f.FECHA_ARQ();
