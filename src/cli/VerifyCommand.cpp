@@ -1,5 +1,6 @@
 // tcezq-cli verificar: what a support person runs to check an installation.
 #include "app/AppError.h"
+#include "app/InstallationCheck.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "app/Startup.h"
@@ -37,6 +38,15 @@ int verificar(const QStringList& args)
         for (const QString& item : result.entities)
             print(stdout, QStringLiteral("  %1\n").arg(item));
         if (result.quitRequested || dialogs.quitRequested()) {
+            print(stdout, QStringLiteral("Resultado: a instalação tem problemas (veja as mensagens acima).\n"));
+            return 2;
+        }
+        const InstallationReport report = checkInstallation(session.conexao(), session.currentDatabaseName(),
+                                                            Session::localPath(result.tablesDir));
+        print(stdout, QStringLiteral("Tabelas lidas: %1 (%2 linhas)\n").arg(report.tablesRead).arg(report.rowsRead));
+        for (const QString& p : report.problems)
+            print(stdout, QStringLiteral("Erro: %1\n").arg(terminalText(p)));
+        if (!report.problems.isEmpty()) {
             print(stdout, QStringLiteral("Resultado: a instalação tem problemas (veja as mensagens acima).\n"));
             return 2;
         }

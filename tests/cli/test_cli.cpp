@@ -244,3 +244,31 @@ TEST(Cli, GerarNamesADamagedConfigurationAndRefusesAnEmptyAnnexList)
     EXPECT_TRUE(none.err.contains(QStringLiteral("--anexos sem nenhum anexo"))) << none.err.toStdString();
     EXPECT_FALSE(none.out.contains(QStringLiteral("Sucesso")));
 }
+
+// A database cut short and a court code document that is not XML: the check reads them
+// whole and names each, rather than calling the installation in order.
+TEST(Cli, VerificarReadsEveryTableAndTheDocuments)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, manyClassifications(300));
+    fx.writeCourtRevenueDocuments();
+    const Result sound = cli({QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()});
+    EXPECT_EQ(sound.exitCode, 0) << sound.out.toStdString();
+    EXPECT_TRUE(sound.out.contains(QStringLiteral("Tabelas lidas: "))) << sound.out.toStdString();
+
+    writeFile(fx.tablesFolder() + QStringLiteral("TCEZQ_REC2009.XML"), "not a document");
+    const Result document = cli({QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()});
+    EXPECT_EQ(document.exitCode, 2);
+    EXPECT_TRUE(document.out.contains(QStringLiteral("TCEZQ_REC2009.XML\" não pôde ser lido")))
+        << document.out.toStdString();
+    EXPECT_FALSE(document.out.contains(QStringLiteral("instalação em ordem")));
+
+    // Cut short: named when it is opened, or when its pages are read.
+    QFile database(fx.databasePath(2014));
+    ASSERT_TRUE(database.resize(database.size() * 6 / 10));
+    const Result damaged = cli({QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()});
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_TRUE(damaged.out.contains(QStringLiteral("Erro: ")) && damaged.out.contains(fx.databasePath(2014)))
+        << damaged.out.toStdString();
+    EXPECT_FALSE(damaged.out.contains(QStringLiteral("instalação em ordem")));
+}
