@@ -24,7 +24,11 @@ int usage(const QString& problem)
               "      (03,05,06,07,11,12,15,16,26 ou todos) preenche também o banco do Kelu para o bimestre.\n"
               "      --sim/--nao respondem a todas as perguntas (a confirmação da importação inclusive);\n"
               "      --rcl escolhe a RCL do Anexo 03: relatório impresso ou exercício anterior digitado.\n"
-              "      Saída: 0 sucesso, 1 arquivos gerados com erro, 2 geração interrompida.\n"
+              "      --anexos todos: todos os anexos, os anuais (29 a 37) inclusive; sem --anexos, os\n"
+              "      bimestrais. Ctrl-C interrompe a geração antes da linha seguinte; o arquivo em\n"
+              "      andamento não é gravado e o da geração anterior fica como estava.\n"
+              "      Saída: 0 sucesso, 1 arquivos gerados com erro, 2 geração parada ou com falha,\n"
+              "      130 interrompida.\n"
               "\n"
               "A pasta do programa (onde fica o QUBA.INI) é a do executável; TCEZQ_PROGRAMA ou --programa\n"
               "indicam outra.\n"));
