@@ -378,10 +378,11 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO,
                            action(QStringLiteral("0001"), QStringLiteral("2001"),
                                   QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 3),
                            unit(QStringLiteral("0200101"), QStringLiteral("GABINETE DO PREFEITO"), 4),
-                           // Empty nature, blank source, the unit, blank function and
-                           // sub-function, program and action; the source matches no
-                           // budget line, so the amounts are zero.
-                           QStringLiteral("4  ") + QString(3, QLatin1Char(' ')) + QStringLiteral("0200101   ")
+                           // Empty nature (its six places kept), blank source, the unit,
+                           // blank function and sub-function, program and action; the
+                           // source matches no budget line, so the amounts are zero.
+                           QStringLiteral("4 ") + QString(6, QLatin1Char(' ')) + QStringLiteral(" ")
+                               + QString(3, QLatin1Char(' ')) + QStringLiteral("0200101   ")
                                + QString(5, QLatin1Char(' ')) + QString(10, QLatin1Char(' '))
                                + QString(10, QLatin1Char(' ')) + blank14 + QString(45, QLatin1Char(' ')) + seq(5),
                            expense(QStringLiteral("319011"), QStringLiteral("001"), QStringLiteral("0200101"),
