@@ -95,6 +95,14 @@ QString LineFields::code(const QString& value, const QString& name, int width)
     return text(value, name, width);
 }
 
+QString fieldsInOrder(std::initializer_list<QString> fields)
+{
+    QString line;
+    for (const QString& field : fields)
+        line += field;
+    return line;
+}
+
 QString overflowField(bool negative, int width)
 {
     if (width <= 0)

@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 namespace tcezq {
 
 class SubmissionFile;
@@ -56,6 +58,11 @@ private:
     QString record_;
     qint64 seq_;
 };
+
+// The fields of a line joined in order. The elements of a braced list are evaluated
+// from left to right (the operands of a chain of "+" are not), so the log lines of a
+// line's fields come in the order of the fields.
+QString fieldsInOrder(std::initializer_list<QString> fields);
 
 // The field filled with 9s ("-" first when negative) written in place of an amount
 // that does not fit its field.

@@ -91,16 +91,22 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         if (isBlank(cpf))
             f.Log_erro(key, 1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
-        line(QStringLiteral("1") + c.bim + c.ano + processo + Vazio(1)
-             + l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50)
-             + l.leading(columnText(advances.value(Objeto)), QStringLiteral("OBJETO"), 50)
-             + columnText(advances.value(FundamentacaoLegal))
-             + l.text(columnText(advances.value(Nome)), QStringLiteral("NOME"), 50) + cpf
-             + l.text(columnText(advances.value(Matricula)), QStringLiteral("MATRICULA"), 20)
-             + l.text(columnText(advances.value(Cargo)), QStringLiteral("CARGO"), 40)
-             + l.text(columnText(advances.value(DataConcessao)), QStringLiteral("DATA DA CONCESSAO"), 10)
-             + l.text(empenho, QStringLiteral("EMPENHO"), 12)
-             + l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14) + Vazio(4));
+        line(fieldsInOrder({QStringLiteral("1"),
+                   c.bim,
+                   c.ano,
+                   processo,
+                   Vazio(1),
+                   l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50),
+                   l.leading(columnText(advances.value(Objeto)), QStringLiteral("OBJETO"), 50),
+                   columnText(advances.value(FundamentacaoLegal)),
+                   l.text(columnText(advances.value(Nome)), QStringLiteral("NOME"), 50),
+                   cpf,
+                   l.text(columnText(advances.value(Matricula)), QStringLiteral("MATRICULA"), 20),
+                   l.text(columnText(advances.value(Cargo)), QStringLiteral("CARGO"), 40),
+                   l.text(columnText(advances.value(DataConcessao)), QStringLiteral("DATA DA CONCESSAO"), 10),
+                   l.text(empenho, QStringLiteral("EMPENHO"), 12),
+                   l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14),
+                   Vazio(4)}));
 
         accounting.exec(accountingQuery(c, advances.value(Empenho)).values);
         while (accounting.next()) {
@@ -108,13 +114,18 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
             const QString returnProcess = r.text(columnText(accounting.value(AcProcesso)), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
                 f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
-            line(QStringLiteral("2") + c.bim + c.ano + returnProcess + Vazio(1)
-                 + dateField(accounting.value(AcDataEntrega))
-                 + r.text(columnText(accounting.value(AcPrazo)), QStringLiteral("PRAZO"), 10)
-                 + r.money(accounting.value(AcValor), QStringLiteral("VALOR"), 14)
-                 + r.money(accounting.value(AcSaldo), QStringLiteral("SALDO"), 14)
-                 + dateField(accounting.value(AcDataRecolhimento)) + dateField(accounting.value(AcDataPrestacao))
-                 + Vazio(134));
+            line(fieldsInOrder({QStringLiteral("2"),
+                       c.bim,
+                       c.ano,
+                       returnProcess,
+                       Vazio(1),
+                       dateField(accounting.value(AcDataEntrega)),
+                       r.text(columnText(accounting.value(AcPrazo)), QStringLiteral("PRAZO"), 10),
+                       r.money(accounting.value(AcValor), QStringLiteral("VALOR"), 14),
+                       r.money(accounting.value(AcSaldo), QStringLiteral("SALDO"), 14),
+                       dateField(accounting.value(AcDataRecolhimento)),
+                       dateField(accounting.value(AcDataPrestacao)),
+                       Vazio(134)}));
         }
 
         p.setFileValue(++done);

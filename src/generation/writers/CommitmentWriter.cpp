@@ -100,17 +100,27 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
 
     // The supplier kind is one character; a supplier without a kind code still gets
     // its blank so that the fields after it stay in place.
-    line(QStringLiteral("1") + c_.bim + c_.ano + empenho + Vazio(1) + processo + columnText(q.value(col::TipoEmpenho))
-         + l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30)
-         + l.text(columnText(q.value(col::ElementoDespesa)), QStringLiteral("ELEMENTO DE DESPESA"), 6)
-         + TamValor(columnText(q.value(col::FonteRec)), 3) + TamString(tipofor, 1) + documento
-         + l.text(columnText(q.value(col::NomeCredor)), QStringLiteral("NOME DO CREDOR"), 50)
-         + columnText(q.value(col::DataEmp)) + l.money(q.value(col::ValorEmp), QStringLiteral("VALOR DO EMPENHO"), 14)
-         + columnText(q.value(col::Fundef)) + columnText(q.value(col::Royalties))
-         + l.text(columnText(q.value(col::ClassInstitucional)), QStringLiteral("CLASSIFICACAO INSTITUCIONAL"), 20)
-         + l.text(columnText(q.value(col::ClassFuncional)), QStringLiteral("CLASSIFICACAO FUNCIONAL"), 20)
-         + l.text(columnText(q.value(col::ClassProgramatica)), QStringLiteral("CLASSIFICACAO PROGRAMATICA"), 50)
-         + Vazio(7));
+    line(fieldsInOrder({QStringLiteral("1"),
+               c_.bim,
+               c_.ano,
+               empenho,
+               Vazio(1),
+               processo,
+               columnText(q.value(col::TipoEmpenho)),
+               l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30),
+               l.text(columnText(q.value(col::ElementoDespesa)), QStringLiteral("ELEMENTO DE DESPESA"), 6),
+               TamValor(columnText(q.value(col::FonteRec)), 3),
+               TamString(tipofor, 1),
+               documento,
+               l.text(columnText(q.value(col::NomeCredor)), QStringLiteral("NOME DO CREDOR"), 50),
+               columnText(q.value(col::DataEmp)),
+               l.money(q.value(col::ValorEmp), QStringLiteral("VALOR DO EMPENHO"), 14),
+               columnText(q.value(col::Fundef)),
+               columnText(q.value(col::Royalties)),
+               l.text(columnText(q.value(col::ClassInstitucional)), QStringLiteral("CLASSIFICACAO INSTITUCIONAL"), 20),
+               l.text(columnText(q.value(col::ClassFuncional)), QStringLiteral("CLASSIFICACAO FUNCIONAL"), 20),
+               l.text(columnText(q.value(col::ClassProgramatica)), QStringLiteral("CLASSIFICACAO PROGRAMATICA"), 50),
+               Vazio(7)}));
 }
 
 // ownCommitment: a payment of a commitment issued in the bimester, whose invoice
@@ -136,25 +146,37 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
         f_.Log_erro(key_, 2, seq, QStringLiteral("DESFOR"),
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
-    line(QStringLiteral("2") + c_.bim + c_.ano + l.text(pay.empenho, QStringLiteral("EMPENHO"), 12)
-         + l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30) + Vazio(1) + pay.dataPagamento
-         + l.text(pay.serie, QStringLiteral("SERIE NOTA FISCAL"), 12) + nota
-         + l.text(pay.dataNota, QStringLiteral("DATA NOTA FISCAL"), 10)
-         + l.text(pay.chave, QStringLiteral("CODIGO VALIDACAO NOTA"), 50)
-         + l.money(pay.valor, QStringLiteral("VALOR DO PAGAMENTO"), 14) + documento
-         + l.text(pay.conta, QStringLiteral("CONTA CORRENTE"), 50) + Vazio(48));
+    line(fieldsInOrder({QStringLiteral("2"),
+               c_.bim,
+               c_.ano,
+               l.text(pay.empenho, QStringLiteral("EMPENHO"), 12),
+               l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
+               Vazio(1),
+               pay.dataPagamento,
+               l.text(pay.serie, QStringLiteral("SERIE NOTA FISCAL"), 12),
+               nota,
+               l.text(pay.dataNota, QStringLiteral("DATA NOTA FISCAL"), 10),
+               l.text(pay.chave, QStringLiteral("CODIGO VALIDACAO NOTA"), 50),
+               l.money(pay.valor, QStringLiteral("VALOR DO PAGAMENTO"), 14),
+               documento,
+               l.text(pay.conta, QStringLiteral("CONTA CORRENTE"), 50),
+               Vazio(48)}));
 }
 
 void CommitmentFile::writeAnnulments(SqlQuery& q)
 {
     while (q.next()) {
         LineFields l(f_, QStringLiteral("3"));
-        line(QStringLiteral("3") + c_.bim + c_.ano
-             + l.text(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12)
-             + l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12) + Vazio(1)
-             + l.money(q.value(col::ValorAnulacao), QStringLiteral("VALOR DA ANULACAO"), 14)
-             + l.text(columnText(q.value(col::MotivoAnulacao)), QStringLiteral("MOTIVO DA ANULACAO"), 50)
-             + l.text(columnText(q.value(col::DataAnulacao)), QStringLiteral("DATA DA ANULACAO"), 10) + Vazio(164));
+        line(fieldsInOrder({QStringLiteral("3"),
+                   c_.bim,
+                   c_.ano,
+                   l.text(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
+                   l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
+                   Vazio(1),
+                   l.money(q.value(col::ValorAnulacao), QStringLiteral("VALOR DA ANULACAO"), 14),
+                   l.text(columnText(q.value(col::MotivoAnulacao)), QStringLiteral("MOTIVO DA ANULACAO"), 50),
+                   l.text(columnText(q.value(col::DataAnulacao)), QStringLiteral("DATA DA ANULACAO"), 10),
+                   Vazio(164)}));
     }
 }
 
@@ -162,11 +184,16 @@ void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int da
                                            int valor)
 {
     LineFields l(f_, QStringLiteral("4"));
-    line(QStringLiteral("4") + c_.bim + c_.ano + l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30)
-         + l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12) + Vazio(1)
-         + l.money(q.value(valor), QStringLiteral("VALOR DA ANULACAO"), 14)
-         + l.text(columnText(q.value(data)), QStringLiteral("DATA DA ANULACAO"), 10)
-         + l.text(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12) + Vazio(184));
+    line(fieldsInOrder({QStringLiteral("4"),
+               c_.bim,
+               c_.ano,
+               l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30),
+               l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12),
+               Vazio(1),
+               l.money(q.value(valor), QStringLiteral("VALOR DA ANULACAO"), 14),
+               l.text(columnText(q.value(data)), QStringLiteral("DATA DA ANULACAO"), 10),
+               l.text(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12),
+               Vazio(184)}));
 }
 
 void CommitmentFile::writeBody()

@@ -169,16 +169,20 @@ void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
 
         // An empty function or sub-function code keeps its places and is logged.
         LineFields l(f, QStringLiteral("1"));
-        f.writeLine(QStringLiteral("1 ") + l.code(line.funcao, QStringLiteral("FUNCAO"), 2)
-                    + l.code(line.subfuncao, QStringLiteral("SUBFUNCAO"), 3) + QStringLiteral(" ")
-                    + l.money(dotInicial, QStringLiteral("DOTACAO INICIAL"), 14)
-                    + l.money(dotAtual, QStringLiteral("DOTACAO ATUALIZADA"), 14)
-                    + l.money(empBim, QStringLiteral("EMPENHADO NO BIMESTRE"), 14)
-                    + l.money(empExerc, QStringLiteral("EMPENHADO NO EXERCICIO"), 14)
-                    + l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14)
-                    + l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14)
-                    + l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14)
-                    + l.text(line.tipo, QStringLiteral("TIPO"), 1) + Vazio(43) + f.seqField());
+        f.writeLine(fieldsInOrder({QStringLiteral("1 "),
+                   l.code(line.funcao, QStringLiteral("FUNCAO"), 2),
+                   l.code(line.subfuncao, QStringLiteral("SUBFUNCAO"), 3),
+                   QStringLiteral(" "),
+                   l.money(dotInicial, QStringLiteral("DOTACAO INICIAL"), 14),
+                   l.money(dotAtual, QStringLiteral("DOTACAO ATUALIZADA"), 14),
+                   l.money(empBim, QStringLiteral("EMPENHADO NO BIMESTRE"), 14),
+                   l.money(empExerc, QStringLiteral("EMPENHADO NO EXERCICIO"), 14),
+                   l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14),
+                   l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14),
+                   l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14),
+                   l.text(line.tipo, QStringLiteral("TIPO"), 1),
+                   Vazio(43),
+                   f.seqField()}));
         p.setFileValue(++done);
         p.pump();
     }

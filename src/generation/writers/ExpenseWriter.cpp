@@ -221,9 +221,11 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         rows.exec(q.values);
         while (rows.next()) {
             LineFields l(f, QStringLiteral("1"));
-            f.writeLine(QStringLiteral("1") + l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10)
-                        + l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROGRAMA"), 255) + Vazio(5)
-                        + f.seqField());
+            f.writeLine(fieldsInOrder({QStringLiteral("1"),
+                       l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10),
+                       l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROGRAMA"), 255),
+                       Vazio(5),
+                       f.seqField()}));
             p.pump();
         }
     }
@@ -233,10 +235,12 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         rows.exec(q.values);
         while (rows.next()) {
             LineFields l(f, QStringLiteral("2"));
-            f.writeLine(QStringLiteral("2") + l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10)
-                        + l.text(rows.text(QStringLiteral("PROJATIV")), QStringLiteral("PROJETO/ATIVIDADE"), 10)
-                        + l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROJETO/ATIVIDADE"), 255)
-                        + Vazio(5) + f.seqField());
+            f.writeLine(fieldsInOrder({QStringLiteral("2"),
+                       l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10),
+                       l.text(rows.text(QStringLiteral("PROJATIV")), QStringLiteral("PROJETO/ATIVIDADE"), 10),
+                       l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROJETO/ATIVIDADE"), 255),
+                       Vazio(5),
+                       f.seqField()}));
             p.pump();
         }
     }
@@ -246,9 +250,11 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         rows.exec(q.values);
         while (rows.next()) {
             LineFields l(f, QStringLiteral("3"));
-            f.writeLine(QStringLiteral("3") + l.text(rows.text(QStringLiteral("UNIDADE")), QStringLiteral("UNIDADE"), 10)
-                        + l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DA UNIDADE"), 255) + Vazio(5)
-                        + f.seqField());
+            f.writeLine(fieldsInOrder({QStringLiteral("3"),
+                       l.text(rows.text(QStringLiteral("UNIDADE")), QStringLiteral("UNIDADE"), 10),
+                       l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DA UNIDADE"), 255),
+                       Vazio(5),
+                       f.seqField()}));
             p.pump();
         }
     }
@@ -301,18 +307,23 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
 
         // An empty nature (logged above) still takes its six places.
         LineFields l(f, QStringLiteral("4"));
-        f.writeLine(QStringLiteral("4 ") + l.text(nature, QStringLiteral("CODIGO DA DESPESA"), 6) + QStringLiteral(" ")
-                    + l.text(k.fonte, QStringLiteral("FONTE DE RECURSO"), 3) + l.text(k.codlo, QStringLiteral("UNIDADE"), 10)
-                    + l.text(k.funcao + k.subfuncao, QStringLiteral("FUNCAO/SUBFUNCAO"), 5)
-                    + l.text(k.programa, QStringLiteral("PROGRAMA"), 10)
-                    + l.text(k.projativ, QStringLiteral("PROJETO/ATIVIDADE"), 10)
-                    + l.money(dotInicial, QStringLiteral("DOTACAO INICIAL"), 14)
-                    + l.money(dotAtual, QStringLiteral("DOTACAO ATUALIZADA"), 14)
-                    + l.money(empBim, QStringLiteral("EMPENHADO NO BIMESTRE"), 14)
-                    + l.money(empExerc, QStringLiteral("EMPENHADO NO EXERCICIO"), 14)
-                    + l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14)
-                    + l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14)
-                    + l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14) + Vazio(45) + f.seqField());
+        f.writeLine(fieldsInOrder({QStringLiteral("4 "),
+                   l.text(nature, QStringLiteral("CODIGO DA DESPESA"), 6),
+                   QStringLiteral(" "),
+                   l.text(k.fonte, QStringLiteral("FONTE DE RECURSO"), 3),
+                   l.text(k.codlo, QStringLiteral("UNIDADE"), 10),
+                   l.text(k.funcao + k.subfuncao, QStringLiteral("FUNCAO/SUBFUNCAO"), 5),
+                   l.text(k.programa, QStringLiteral("PROGRAMA"), 10),
+                   l.text(k.projativ, QStringLiteral("PROJETO/ATIVIDADE"), 10),
+                   l.money(dotInicial, QStringLiteral("DOTACAO INICIAL"), 14),
+                   l.money(dotAtual, QStringLiteral("DOTACAO ATUALIZADA"), 14),
+                   l.money(empBim, QStringLiteral("EMPENHADO NO BIMESTRE"), 14),
+                   l.money(empExerc, QStringLiteral("EMPENHADO NO EXERCICIO"), 14),
+                   l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14),
+                   l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14),
+                   l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14),
+                   Vazio(45),
+                   f.seqField()}));
         p.setFileValue(++done);
         p.pump();
     }

@@ -76,14 +76,22 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
     if (isBlank(publicacao))
         log(1, seq, table, QStringLiteral("DATA DE PUBLICAÇÃO"));
 
-    line(QStringLiteral("1") + c_.bim + c_.ano + processo + Vazio(1)
-         + l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30)
-         + l.leading(columnText(q.value(col::Objeto)), QStringLiteral("OBJETO"), 145) + Vazio(5)
-         + l.text(columnText(q.value(col::Modalidade)), QStringLiteral("MODALIDADE"), 2)
-         + l.text(columnText(q.value(col::Fundamento)), QStringLiteral("FUNDAMENTO"), 2) + emissao + publicacao
-         + l.text(columnText(q.value(col::Recibo)), QStringLiteral("RECIBO"), 11)
-         + l.money(q.value(col::Valor), QStringLiteral("VALOR"), 14)
-         + Vazio(1) + Vazio(13));
+    line(fieldsInOrder({QStringLiteral("1"),
+               c_.bim,
+               c_.ano,
+               processo,
+               Vazio(1),
+               l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30),
+               l.leading(columnText(q.value(col::Objeto)), QStringLiteral("OBJETO"), 145),
+               Vazio(5),
+               l.text(columnText(q.value(col::Modalidade)), QStringLiteral("MODALIDADE"), 2),
+               l.text(columnText(q.value(col::Fundamento)), QStringLiteral("FUNDAMENTO"), 2),
+               emissao,
+               publicacao,
+               l.text(columnText(q.value(col::Recibo)), QStringLiteral("RECIBO"), 11),
+               l.money(q.value(col::Valor), QStringLiteral("VALOR"), 14),
+               Vazio(1),
+               Vazio(13)}));
 }
 
 // The supplier kind code as a number ("01" gives "1", none gives "0"). A code that is
@@ -128,10 +136,17 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
         total += Money::fromVariant(items_.value(col::ItemValor));
     }
 
-    line(QStringLiteral("2") + c_.bim + c_.ano + processo + Vazio(1) + kind + documento
-         + l.leading(columnText(participants_.value(col::PartNome)), QStringLiteral("NOME"), 50)
-         + l.leading(itemRuns(won), QStringLiteral("ITENS"), 50) + l.money(total, QStringLiteral("VALOR"), 14)
-         + Vazio(94));
+    line(fieldsInOrder({QStringLiteral("2"),
+               c_.bim,
+               c_.ano,
+               processo,
+               Vazio(1),
+               kind,
+               documento,
+               l.leading(columnText(participants_.value(col::PartNome)), QStringLiteral("NOME"), 50),
+               l.leading(itemRuns(won), QStringLiteral("ITENS"), 50),
+               l.money(total, QStringLiteral("VALOR"), 14),
+               Vazio(94)}));
 }
 
 void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QString>& procedureProcess)
@@ -165,10 +180,19 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
     if (isBlank(publicacao))
         log(3, seq, table, QStringLiteral("DATA DE PUBLICACAO"));
 
-    line(QStringLiteral("3") + c_.bim + c_.ano + documento + processo + Vazio(1)
-         + l.text(columnText(q.value(col::ContContrato)), QStringLiteral("CONTRATO"), 30)
-         + l.money(q.value(col::ContValor), QStringLiteral("VALOR"), 14) + inicio + fim
-         + assinatura + publicacao + Vazio(145));
+    line(fieldsInOrder({QStringLiteral("3"),
+               c_.bim,
+               c_.ano,
+               documento,
+               processo,
+               Vazio(1),
+               l.text(columnText(q.value(col::ContContrato)), QStringLiteral("CONTRATO"), 30),
+               l.money(q.value(col::ContValor), QStringLiteral("VALOR"), 14),
+               inicio,
+               fim,
+               assinatura,
+               publicacao,
+               Vazio(145)}));
 }
 
 void ProcurementFile::writeAmendments(const QVariant& contrato)
@@ -184,13 +208,21 @@ void ProcurementFile::writeAmendments(const QVariant& contrato)
         if (isBlank(fim))
             log(4, seq, table, QStringLiteral("DATA FINAL"));
         LineFields l(f_, QStringLiteral("4"));
-        line(QStringLiteral("4") + c_.bim + c_.ano
-             + l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30) + Vazio(1)
-             + l.text(columnText(amendments_.value(col::AmAditivo)), QStringLiteral("ADITIVO"), 16)
-             + l.leading(columnText(amendments_.value(col::AmObjeto)), QStringLiteral("OBJETO"), 145) + Vazio(5)
-             + QStringLiteral("00") + l.money(amendments_.value(col::AmValor), QStringLiteral("VALOR"), 14) + inicio + fim
-             + dateField(amendments_.value(col::AmAssinatura)) + dateField(amendments_.value(col::AmPublicacao))
-             + Vazio(7));
+        line(fieldsInOrder({QStringLiteral("4"),
+                   c_.bim,
+                   c_.ano,
+                   l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30),
+                   Vazio(1),
+                   l.text(columnText(amendments_.value(col::AmAditivo)), QStringLiteral("ADITIVO"), 16),
+                   l.leading(columnText(amendments_.value(col::AmObjeto)), QStringLiteral("OBJETO"), 145),
+                   Vazio(5),
+                   QStringLiteral("00"),
+                   l.money(amendments_.value(col::AmValor), QStringLiteral("VALOR"), 14),
+                   inicio,
+                   fim,
+                   dateField(amendments_.value(col::AmAssinatura)),
+                   dateField(amendments_.value(col::AmPublicacao)),
+                   Vazio(7)}));
     }
 }
 

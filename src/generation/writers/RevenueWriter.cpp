@@ -188,9 +188,11 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
     sources.exec(sq.values);
     while (sources.next()) {
         LineFields l(f, QStringLiteral("1"));
-        f.writeLine(QStringLiteral("1") + l.text(sources.value(0).toString(), QStringLiteral("FONTE DE RECURSO"), 3)
-                    + l.text(sources.value(1).toString(), QStringLiteral("NOME DA FONTE"), 255) + Vazio(11)
-                    + f.seqField());
+        f.writeLine(fieldsInOrder({QStringLiteral("1"),
+                   l.text(sources.value(0).toString(), QStringLiteral("FONTE DE RECURSO"), 3),
+                   l.text(sources.value(1).toString(), QStringLiteral("NOME DA FONTE"), 255),
+                   Vazio(11),
+                   f.seqField()}));
         p.pump();
     }
 
@@ -219,12 +221,15 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
             f.Log_erro(key, 1, seq, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r, 1);
 
         LineFields l(f, QStringLiteral("2"));
-        f.writeLine(QStringLiteral("2 ") + l.text(r, QStringLiteral("RECEITA TCE"), 9)
-                    + l.money(prevInicial, QStringLiteral("PREVISAO INICIAL"), 14)
-                    + l.money(prevAtual, QStringLiteral("PREVISAO ATUALIZADA"), 14)
-                    + l.money(realizBim, QStringLiteral("REALIZADA NO BIMESTRE"), 14)
-                    + l.money(realizExerc, QStringLiteral("REALIZADA NO EXERCICIO"), 14)
-                    + l.text(fonte, QStringLiteral("FONTE DE RECURSO"), 3) + Vazio(80) + f.seqField());
+        f.writeLine(fieldsInOrder({QStringLiteral("2 "),
+                   l.text(r, QStringLiteral("RECEITA TCE"), 9),
+                   l.money(prevInicial, QStringLiteral("PREVISAO INICIAL"), 14),
+                   l.money(prevAtual, QStringLiteral("PREVISAO ATUALIZADA"), 14),
+                   l.money(realizBim, QStringLiteral("REALIZADA NO BIMESTRE"), 14),
+                   l.money(realizExerc, QStringLiteral("REALIZADA NO EXERCICIO"), 14),
+                   l.text(fonte, QStringLiteral("FONTE DE RECURSO"), 3),
+                   Vazio(80),
+                   f.seqField()}));
         p.setFileValue(++done);
         p.pump();
     }
