@@ -34,6 +34,11 @@ QString ctl(const char* text)
     return s;
 }
 
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LineFieldsTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(LineFieldsTest, WritesTheFieldAndLogsWhatChanged)
