@@ -146,4 +146,34 @@ TEST(HostileData, ExpenseLinesKeepTheirWidthAndNameWhatChanged)
                                             QStringLiteral("DOTACAO ATUALIZADA FORA DO TAMANHO DO CAMPO"))}));
 }
 
+// An advance to a person whose name has 71 characters and whose post holds an ESC,
+// of an amount beyond 14 digits, with a purpose longer than the 50 characters the
+// file keeps of it (a cut of the layout: not logged).
+const QString kHostileAdvances = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');"
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO) VALUES (1, 1, NULL, 'N', '02', '01');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF, MATRICULA, CARGO) VALUES "
+    "(10, RPAD('SERVIDORA DE NOME LONGO ', 71, 'Y'), '02', '123.456.789-01', '1234', "
+    "'AUXILIAR' || ASCII_CHAR(27) || 'ADMINISTRATIVO');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(1, 10, 1, '2014-01-10', 1234567890123.45, 'AD', 10, 'SF-10/2014', "
+    "'SUPRIMENTO DE FUNDOS PARA DESPESAS DE PRONTO PAGAMENTO DA SECRETARIA');");
+
+TEST(HostileData, AdvanceLinesKeepTheirWidthAndNameWhatChanged)
+{
+    WriterTestRun t(kHostileAdvances);
+    const WriterOutput out = t.run(QStringLiteral("SUP"), QStringLiteral("SUP0114"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_GE(out.lines.size(), 3) << out.lines.join(QLatin1Char('\n')).toStdString();
+    const QMap<QChar, int> widths = widthsByRecord(out.lines);
+    EXPECT_EQ(widths.value(QLatin1Char('0')), 240);
+    EXPECT_EQ(widths.value(QLatin1Char('1')), 301);
+    EXPECT_EQ(widths.value(QLatin1Char('9')), 240);
+    const QString one = QStringLiteral("1");
+    EXPECT_EQ(out.log, (QStringList{invalid(2, one, QStringLiteral("NOME COM MAIS DE 50 CARACTERES")),
+                                    invalid(2, one, QStringLiteral("CARGO COM CARACTERE DE CONTROLE")),
+                                    invalid(2, one, QStringLiteral("VALOR DO SUPRIMENTO FORA DO TAMANHO DO CAMPO"))}));
+}
+
 } // namespace
