@@ -12,6 +12,11 @@ namespace {
 
 // Largest NUMERIC(18,2) amount in cents: 18 digits.
 constexpr int kMaxCentDigits = 18;
+// A value read from a query may come one digit longer: the driver hands the largest
+// NUMERIC(18,2) amounts over through a binary floating value, and
+// 9999999999999999.99 arrives as "1e+16". Such a value is kept (it is beyond every
+// field, which the writers log) instead of stopping the run.
+constexpr int kMaxReadCentDigits = 19;
 
 AppError outOfRange(const QString& what)
 {
@@ -21,6 +26,11 @@ AppError outOfRange(const QString& what)
 } // namespace
 
 std::optional<Money> Money::parse(QStringView text)
+{
+    return parseUpTo(text, kMaxCentDigits);
+}
+
+std::optional<Money> Money::parseUpTo(QStringView text, int maxCentDigits)
 {
     const QStringView s = text.trimmed();
     if (s.isEmpty())
@@ -85,7 +95,7 @@ std::optional<Money> Money::parse(QStringView text)
     QString kept;
     QChar roundingDigit = u'0';
     if (shift >= 0) {
-        if (digits.size() + shift > kMaxCentDigits)
+        if (digits.size() + shift > maxCentDigits)
             return std::nullopt;
         kept = digits + QString(shift, u'0');
     } else {
@@ -97,13 +107,16 @@ std::optional<Money> Money::parse(QStringView text)
             roundingDigit = digits[digits.size() - cut];
         }
     }
-    if (kept.size() > kMaxCentDigits)
+    if (kept.size() > maxCentDigits)
         return std::nullopt;
     qint64 cents = 0;
-    for (const QChar c : kept)
-        cents = cents * 10 + (c.unicode() - u'0');
-    if (roundingDigit >= u'5')
-        ++cents; // half away from zero: the sign is applied afterwards
+    for (const QChar c : kept) {
+        if (__builtin_mul_overflow(cents, qint64(10), &cents)
+            || __builtin_add_overflow(cents, qint64(c.unicode() - u'0'), &cents))
+            return std::nullopt;
+    }
+    if (roundingDigit >= u'5' && __builtin_add_overflow(cents, qint64(1), &cents))
+        return std::nullopt; // half away from zero: the sign is applied afterwards
     return Money(negative ? -cents : cents);
 }
 
@@ -119,7 +132,7 @@ Money Money::fromDouble(double value)
     if (!std::isfinite(value))
         throw outOfRange(QString::number(value));
     const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
-    if (const auto money = parse(shortest))
+    if (const auto money = parseUpTo(shortest, kMaxReadCentDigits))
         return *money;
     throw outOfRange(shortest);
 }
@@ -131,8 +144,11 @@ Money Money::fromVariant(const QVariant& value)
     const int type = value.typeId();
     if (type == QMetaType::Double || type == QMetaType::Float)
         return fromDouble(value.toDouble());
-    // Text (the exact NUMERIC of a high-precision query) and integers.
-    return fromText(value.toString());
+    // Text (the NUMERIC of a high-precision query) and integers.
+    const QString text = value.toString();
+    if (const auto money = parseUpTo(text, kMaxReadCentDigits))
+        return *money;
+    throw AppError(QStringLiteral("Valor inválido: \"%1\"").arg(text));
 }
 
 QString Money::text() const

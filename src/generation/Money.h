@@ -32,7 +32,9 @@ public:
     // out-of-range values.
     static Money fromDouble(double value);
     // A query or document value: NULL (or an invalid variant) is zero, text is parsed,
-    // floating values go through fromDouble, integers are whole units.
+    // floating values go through fromDouble, integers are whole units. Unlike parse,
+    // an amount of up to 17 digits before the point is accepted: the driver rounds
+    // the largest NUMERIC(18,2) amounts up through a floating value ("1e+16").
     static Money fromVariant(const QVariant& value);
 
     constexpr qint64 cents() const { return cents_; }
@@ -54,6 +56,7 @@ public:
     friend constexpr std::strong_ordering operator<=>(Money, Money) = default;
 
 private:
+    static std::optional<Money> parseUpTo(QStringView text, int maxCentDigits);
     constexpr explicit Money(qint64 cents) : cents_(cents) {}
     qint64 cents_ = 0;
 };

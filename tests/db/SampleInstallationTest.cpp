@@ -518,8 +518,12 @@ const AnnexFile kAnnexFiles[] = {
       "Registro:1 Sequência:N Erro:1 Descrição do Erro: Campo Vazio(Campo:EMPENHO/FICHA - FUNCÃO NÃO INFORMADO)",
       "Registro:1 Sequência:N Erro:1 Descrição do Erro: Campo Vazio(Campo:EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO)"}},
     {"DES", "DESBB14S", 6, {}},
-    {"DPF", "DPFBB14S", 1, {}},
-    {"DPF", "DPFBB14S", 6, {}},
+    {"DPF", "DPFBB14S", 1,
+     {"Registro:1 Sequência:N Erro:1 Descrição do Erro: Campo Vazio(Campo:FUNCAO)",
+      "Registro:1 Sequência:N Erro:1 Descrição do Erro: Campo Vazio(Campo:SUBFUNCAO)"}},
+    {"DPF", "DPFBB14S", 6,
+     {"Registro:1 Sequência:N Erro:1 Descrição do Erro: Campo Vazio(Campo:FUNCAO)",
+      "Registro:1 Sequência:N Erro:1 Descrição do Erro: Campo Vazio(Campo:SUBFUNCAO)"}},
     {"EMP", "EMPBB14", 1,
      {"Erro:  CNPJ Nº 33104577000101 Inválido", "Erro:  CPF Nº 34567890176    Inválido",
       "Erro:  CNPJ Nº 00000000000000 Inválido", "Campo Vazio(Campo:PROCESSO DO EMPENHO: ",
@@ -614,6 +618,57 @@ TEST(SampleInstallation, TheWritersWriteLinesAndReportThePlantedProblems)
     if (!missing.isEmpty())
         std::cout << "[   NOTE   ] writers not in this build yet: " << missing.join(QStringLiteral(", ")).toStdString()
                   << std::endl;
+}
+
+// The width of every record type of every file: the first character of a line is
+// its record type.
+const std::map<QString, std::map<char, int>> kRecordWidths = {
+    {QStringLiteral("REC"), {{'0', 160}, {'1', 280}, {'2', 160}, {'9', 160}}},
+    {QStringLiteral("DES"), {{'0', 160}, {'1', 281}, {'2', 291}, {'3', 281}, {'4', 200}, {'9', 160}}},
+    {QStringLiteral("DPF"), {{'0', 160}, {'1', 160}, {'9', 160}}},
+    {QStringLiteral("EMP"), {{'0', 280}, {'1', 280}, {'2', 280}, {'3', 280}, {'4', 280}, {'9', 280}}},
+    {QStringLiteral("LIC"), {{'0', 250}, {'1', 291}, {'2', 271}, {'3', 291}, {'4', 277}, {'9', 250}}},
+    {QStringLiteral("SUP"), {{'0', 240}, {'1', 301}, {'2', 240}, {'9', 240}}},
+    {QStringLiteral("A21"), {{'0', 250}, {'1', 435}, {'2', 165}, {'3', 265}, {'9', 250}}},
+    {QStringLiteral("A42"), {{'0', 160}, {'1', 382}, {'2', 370}, {'3', 388}, {'4', 370}, {'9', 1}}},
+    {QStringLiteral("OBRAS"), {{'0', 160}, {'1', 694}, {'2', 795}, {'3', 530}, {'4', 562}, {'9', 160}}},
+    {QStringLiteral("ANEXO29"), {{'0', 160}, {'1', 200}, {'9', 160}}},
+    {QStringLiteral("ANEXO30"), {{'0', 160}, {'1', 200}, {'9', 160}}},
+    {QStringLiteral("ANEXO31"), {{'0', 160}, {'1', 210}, {'9', 160}}},
+    {QStringLiteral("ANEXO32"), {{'0', 160}, {'1', 200}, {'9', 160}}},
+    {QStringLiteral("ANEXO33"), {{'0', 160}, {'1', 200}, {'9', 160}}},
+    {QStringLiteral("ANEXO35"), {{'0', 160}, {'1', 252}, {'9', 160}}},
+    {QStringLiteral("ANEXO36"), {{'0', 160}, {'1', 200}, {'9', 160}}},
+    {QStringLiteral("ANEXO37"), {{'0', 160}, {'1', 200}, {'9', 160}}},
+};
+
+// Every line of every file the sample gives in the first and the sixth bimester has
+// the width of its record type.
+TEST(SampleInstallation, EveryLineHasTheWidthOfItsRecordType)
+{
+    REQUIRE_SAMPLE();
+    const QRegularExpression periodKey(QStringLiteral("^(.*?)\\d{4}S?\\.TXT$"));
+    for (const int bimester : {1, 6}) {
+        const SampleRun& run = runOf(bimester);
+        const QStringList files = QDir(run.out.path()).entryList({QStringLiteral("*.TXT")}, QDir::Files, QDir::Name);
+        EXPECT_FALSE(files.isEmpty());
+        for (const QString& name : files) {
+            const QRegularExpressionMatch m = periodKey.match(name);
+            const QString code = m.hasMatch() ? m.captured(1) : name.chopped(4);
+            SCOPED_TRACE(name.toStdString());
+            const auto widths = kRecordWidths.find(code);
+            ASSERT_NE(widths, kRecordWidths.end());
+            const QStringList lines = run.lines(name);
+            EXPECT_GT(lines.size(), 2);
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString& line = lines[i];
+                ASSERT_FALSE(line.isEmpty()) << "line " << i + 1;
+                const auto width = widths->second.find(line.at(0).toLatin1());
+                ASSERT_NE(width, widths->second.end()) << "line " << i + 1;
+                EXPECT_EQ(line.size(), width->second) << "line " << i + 1;
+            }
+        }
+    }
 }
 
 TEST(SampleInstallation, TheRevenueFileCarriesTheNamesInWindows1252)

@@ -222,10 +222,10 @@ TEST(CommitmentWriter, WritesEveryRecordOfTheBimesterAndLogsEveryCheck)
             + QStringLiteral("01/02/2014") + blanks(12 + 12 + 10 + 50) + QStringLiteral("00000000008000")
             + pad(QStringLiteral("12345678900"), 14) + pad(QStringLiteral("C3"), 50) + blanks(48) + seq(14),
         // Commitment 5: FUNDEB 40%, other supplier kind with an empty number and a
-        // name longer than its field (the line grows).
+        // name longer than its field (cut to the field and logged).
         QStringLiteral("1012014") + pad(QStringLiteral("5"), 12) + QStringLiteral(" ") + pad(QStringLiteral("P-5"), 20)
             + QStringLiteral("O") + blanks(30) + QStringLiteral("339030001") + QStringLiteral("3") + blanks(14)
-            + QStringLiteral("FORNECEDOR COM UM NOME MUITO COMPRIDO PARA O CAMPO DE CINQUENTA")
+            + QStringLiteral("FORNECEDOR COM UM NOME MUITO COMPRIDO PARA O CAMPO")
             + QStringLiteral("10/02/2014") + QStringLiteral("00000000001000") + QStringLiteral("4000")
             + pad(QStringLiteral("1002"), 20) + pad(QStringLiteral("04.122"), 20) + pad(QStringLiteral("00042001"), 50)
             + blanks(7) + seq(15),
@@ -242,9 +242,7 @@ TEST(CommitmentWriter, WritesEveryRecordOfTheBimesterAndLogsEveryCheck)
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(out.lines[i], expected[i]) << "line " << i + 1;
     for (int i = 0; i < out.lines.size(); ++i)
-        if (i != 14)
-            EXPECT_EQ(out.lines[i].size(), 280) << "line " << i + 1;
-    EXPECT_EQ(out.lines[14].size(), 293);
+        EXPECT_EQ(out.lines[i].size(), 280) << "line " << i + 1;
 
     EXPECT_EQ(out.log,
               (QStringList{
@@ -259,6 +257,8 @@ TEST(CommitmentWriter, WritesEveryRecordOfTheBimesterAndLogsEveryCheck)
                   QStringLiteral("Registro:2 Sequência:14 Erro:1 Descrição do Erro: Campo Vazio(Campo:CHEQUE)"),
                   QStringLiteral("Registro:1 Sequência:15 Erro:1 Descrição do Erro: Campo Vazio"
                                  "(Campo:DOCUMENTO DO FORNECEDOR DO EMPENHO: 5)"),
+                  QStringLiteral("Registro:1 Sequência:15 Erro:4 Descrição do Erro: Informação do Registro Inválida"
+                                 "(Campo:NOME DO CREDOR COM MAIS DE 50 CARACTERES)"),
               }));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tcezq;
 using namespace tcezq::test;
 
@@ -65,6 +67,8 @@ const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO"
 const QString kCamara = QStringLiteral("CÂMARA MUNICIPAL DE VALE QUIETO");
 const QString kFundo = QStringLiteral("FUNDO MUNICIPAL DE SAÚDE");
 const QString kLongProgram = QStringLiteral("SAÚDE PARA TODOS ") + QString(243, QLatin1Char('X')); // 260
+// The file keeps the first 255 characters of it and logs the cut.
+const QString kLongProgramWritten = kLongProgram.left(255);
 
 // Entity 1 has budget lines 1 (with a year of movement), 2 (fund 10) and 4 (no
 // nature), and the carried-over line 90; entity 2 has line 5 and the carried-over
@@ -147,7 +151,7 @@ QStringList consolidatedLines()
     return {
         header(QStringLiteral("02"), QStringLiteral("0101"), kPrefeitura),
         program(QStringLiteral("0001"), QStringLiteral("ADMINISTRAÇÃO GERAL"), 2),
-        program(QStringLiteral("0002"), kLongProgram, 3),
+        program(QStringLiteral("0002"), kLongProgramWritten, 3),
         program(QStringLiteral("0003"), QStringLiteral("PROCESSO LEGISLATIVO"), 4),
         program(QStringLiteral("0009"), QStringLiteral("INFRAESTRUTURA URBANA"), 5),
         program(QStringLiteral("0050"), QStringLiteral("RESTOS A PAGAR"), 6),
@@ -184,7 +188,7 @@ QStringList entity1Lines()
     return {
         header(QStringLiteral("02"), QStringLiteral("0101"), kPrefeitura),
         program(QStringLiteral("0001"), QStringLiteral("ADMINISTRAÇÃO GERAL"), 2),
-        program(QStringLiteral("0002"), kLongProgram, 3),
+        program(QStringLiteral("0002"), kLongProgramWritten, 3),
         program(QStringLiteral("0009"), QStringLiteral("INFRAESTRUTURA URBANA"), 4),
         program(QStringLiteral("0050"), QStringLiteral("RESTOS A PAGAR"), 5),
         action(QStringLiteral("0009"), QStringLiteral("1009"), QStringLiteral("CONSTRUÇÃO DA PRAÇA"), 6),
@@ -233,7 +237,7 @@ QStringList fundLines()
 {
     return {
         header(QStringLiteral("02"), QStringLiteral("0303"), kFundo),
-        program(QStringLiteral("0002"), kLongProgram, 2),
+        program(QStringLiteral("0002"), kLongProgramWritten, 2),
         action(QStringLiteral("0002"), QStringLiteral("2002"), QStringLiteral("ATENÇÃO BÁSICA"), 3),
         unit(QStringLiteral("0200201"), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"), 4),
         expense(QStringLiteral("339039"), QStringLiteral("002"), QStringLiteral("0200201"), QStringLiteral("10301"),
@@ -249,12 +253,22 @@ TEST_P(ExpenseWriterScopeTest, WritesTheWholeFileOfTheScope)
     WriterTestRun t(kData);
     const WriterOutput out = t.run(QStringLiteral("DES"), QStringLiteral("DES0214S"), c.scope, 2);
 
-    EXPECT_EQ(out.result.outcome, RunOutcome::Success) << out.result.error.toStdString();
     EXPECT_TRUE(out.crLfOnly);
     ASSERT_EQ(out.lines.size(), c.lines.size()) << out.lines.join(QLatin1Char('\n')).toStdString();
     for (int i = 0; i < c.lines.size(); ++i)
         EXPECT_EQ(out.lines[i], c.lines[i]) << "line " << i + 1;
-    EXPECT_FALSE(out.logExists);
+    // Program 0002, where the scope lists it, has a name longer than its field.
+    const auto longProgram = std::find_if(c.lines.begin(), c.lines.end(),
+                                          [](const QString& l) { return l.startsWith(QStringLiteral("10002 ")); });
+    if (longProgram == c.lines.end()) {
+        EXPECT_EQ(out.result.outcome, RunOutcome::Success) << out.result.error.toStdString();
+        EXPECT_FALSE(out.logExists);
+        return;
+    }
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors) << out.result.error.toStdString();
+    EXPECT_EQ(out.log, QStringList{QStringLiteral("Registro:1 Sequência:%1 Erro:4 Descrição do Erro: Informação do "
+                                                  "Registro Inválida(Campo:NOME DO PROGRAMA COM MAIS DE 255 CARACTERES)")
+                                       .arg(longProgram - c.lines.begin() + 1)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +284,7 @@ TEST(ExpenseWriterTest, LineWidthsOfEveryRecordType)
     const QStringList lines = consolidatedLines();
     EXPECT_EQ(lines[0].size(), 160);   // header
     EXPECT_EQ(lines[1].size(), 281);   // program
-    EXPECT_EQ(lines[2].size(), 286);   // a program name of 260 characters is not cut
+    EXPECT_EQ(lines[2].size(), 281);   // a program name of 260 characters is cut to its field
     EXPECT_EQ(lines[6].size(), 291);   // action
     EXPECT_EQ(lines[10].size(), 281);   // unit
     EXPECT_EQ(lines[14].size(), 200);  // expense
@@ -378,10 +392,11 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO,
                            action(QStringLiteral("0001"), QStringLiteral("2001"),
                                   QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 3),
                            unit(QStringLiteral("0200101"), QStringLiteral("GABINETE DO PREFEITO"), 4),
-                           // Empty nature, blank source, the unit, blank function and
-                           // sub-function, program and action; the source matches no
-                           // budget line, so the amounts are zero.
-                           QStringLiteral("4  ") + QString(3, QLatin1Char(' ')) + QStringLiteral("0200101   ")
+                           // Empty nature (its six places kept), blank source, the unit,
+                           // blank function and sub-function, program and action; the
+                           // source matches no budget line, so the amounts are zero.
+                           QStringLiteral("4 ") + QString(6, QLatin1Char(' ')) + QStringLiteral(" ")
+                               + QString(3, QLatin1Char(' ')) + QStringLiteral("0200101   ")
                                + QString(5, QLatin1Char(' ')) + QString(10, QLatin1Char(' '))
                                + QString(10, QLatin1Char(' ')) + blank14 + QString(45, QLatin1Char(' ')) + seq(5),
                            expense(QStringLiteral("319011"), QStringLiteral("001"), QStringLiteral("0200101"),

@@ -95,6 +95,13 @@ TEST(Money, ReadsQueryValues)
     EXPECT_EQ(Money::fromVariant(QVariant(-3)).cents(), -300);
     EXPECT_EQ(Money::fromVariant(QVariant(1234.56)).cents(), 123456);
     EXPECT_THROW(Money::fromVariant(QVariant(QStringLiteral("x"))), AppError);
+    // The driver hands 9999999999999999.99 over rounded up through a floating value:
+    // kept (one digit beyond NUMERIC(18,2)), not a stop of the run.
+    EXPECT_EQ(Money::fromVariant(QVariant(QStringLiteral("1e+16"))).cents(), 1000000000000000000LL);
+    EXPECT_EQ(Money::fromVariant(QVariant(-1e16)).cents(), -1000000000000000000LL);
+    EXPECT_THROW(Money::fromVariant(QVariant(QStringLiteral("1e+17"))), AppError);
+    EXPECT_THROW(Money::fromVariant(QVariant(QStringLiteral("99999999999999999.99"))), AppError);
+    EXPECT_THROW(Money::fromText(QStringLiteral("1e+16")), AppError);
 }
 
 TEST(Money, FromDoubleTakesTheShortestDecimal)

@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -57,11 +58,6 @@ SqlText accountingQuery(const RunContext& c, const QVariant& empenho)
     return s;
 }
 
-QString money(const QVariant& v)
-{
-    return moneyField(Money::fromVariant(v), 14);
-}
-
 } // namespace
 
 void AdvancesWriter::writeBody(RunContext& c, const QString& key)
@@ -87,31 +83,49 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
     while (advances.next()) {
         const qint64 seq = f.seq();
         const QString empenho = columnText(advances.value(Empenho));
-        const QString processo = TamString(columnText(advances.value(Processo)), 20);
-        const QString cpf = TamString(without(columnText(advances.value(Cpf)), QStringLiteral(".-")), 11);
+        LineFields l(f, QStringLiteral("1"));
+        const QString processo = l.text(columnText(advances.value(Processo)), QStringLiteral("PROCESSO"), 20);
+        const QString cpf = l.text(without(columnText(advances.value(Cpf)), QStringLiteral(".-")), QStringLiteral("CPF"), 11);
         if (isBlank(processo))
             f.Log_erro(key, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + empenho, 1);
         if (isBlank(cpf))
             f.Log_erro(key, 1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
-        line(QStringLiteral("1") + c.bim + c.ano + processo + Vazio(1)
-             + TamString(columnText(advances.value(OrgaoBeneficiado)), 50)
-             + TamString(columnText(advances.value(Objeto)).left(50), 50)
-             + columnText(advances.value(FundamentacaoLegal)) + TamString(columnText(advances.value(Nome)), 50) + cpf
-             + TamString(columnText(advances.value(Matricula)), 20) + TamString(columnText(advances.value(Cargo)), 40)
-             + TamString(columnText(advances.value(DataConcessao)), 10) + TamString(empenho, 12)
-             + money(advances.value(ValorSuprimento)) + Vazio(4));
+        line(fieldsInOrder({QStringLiteral("1"),
+                   c.bim,
+                   c.ano,
+                   processo,
+                   Vazio(1),
+                   l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50),
+                   l.leading(columnText(advances.value(Objeto)), QStringLiteral("OBJETO"), 50),
+                   columnText(advances.value(FundamentacaoLegal)),
+                   l.text(columnText(advances.value(Nome)), QStringLiteral("NOME"), 50),
+                   cpf,
+                   l.text(columnText(advances.value(Matricula)), QStringLiteral("MATRICULA"), 20),
+                   l.text(columnText(advances.value(Cargo)), QStringLiteral("CARGO"), 40),
+                   l.text(columnText(advances.value(DataConcessao)), QStringLiteral("DATA DA CONCESSAO"), 10),
+                   l.text(empenho, QStringLiteral("EMPENHO"), 12),
+                   l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14),
+                   Vazio(4)}));
 
         accounting.exec(accountingQuery(c, advances.value(Empenho)).values);
         while (accounting.next()) {
-            const QString returnProcess = TamString(columnText(accounting.value(AcProcesso)), 20);
+            LineFields r(f, QStringLiteral("2"));
+            const QString returnProcess = r.text(columnText(accounting.value(AcProcesso)), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
                 f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
-            line(QStringLiteral("2") + c.bim + c.ano + returnProcess + Vazio(1)
-                 + dateField(accounting.value(AcDataEntrega)) + TamString(columnText(accounting.value(AcPrazo)), 10)
-                 + money(accounting.value(AcValor)) + money(accounting.value(AcSaldo))
-                 + dateField(accounting.value(AcDataRecolhimento)) + dateField(accounting.value(AcDataPrestacao))
-                 + Vazio(134));
+            line(fieldsInOrder({QStringLiteral("2"),
+                       c.bim,
+                       c.ano,
+                       returnProcess,
+                       Vazio(1),
+                       dateField(accounting.value(AcDataEntrega)),
+                       r.text(columnText(accounting.value(AcPrazo)), QStringLiteral("PRAZO"), 10),
+                       r.money(accounting.value(AcValor), QStringLiteral("VALOR"), 14),
+                       r.money(accounting.value(AcSaldo), QStringLiteral("SALDO"), 14),
+                       dateField(accounting.value(AcDataRecolhimento)),
+                       dateField(accounting.value(AcDataPrestacao)),
+                       Vazio(134)}));
         }
 
         p.setFileValue(++done);

@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -18,11 +19,6 @@
 
 namespace tcezq {
 namespace {
-
-QString money(const QVariant& v)
-{
-    return moneyField(Money::fromVariant(v), 14);
-}
 
 QString identifier(int id)
 {
@@ -130,12 +126,25 @@ void AgreementsFile::writeBody()
         cnpj.remove(QLatin1Char('/'));
         cnpj.remove(QLatin1Char('-'));
         const QString processo = columnText(agreements.value(0));
-        line(QStringLiteral("1") + lead + TamString(processo, 10) + TamString(cnpj, 14)
-             + TamString(columnText(agreements.value(2)), 50) + TamString(columnText(agreements.value(3)), 150)
-             + TamString(columnText(agreements.value(4)), 38) + money(agreements.value(5)) + Vazio(30)
-             + QStringLiteral("00000000000000") + Vazio(30) + QStringLiteral("00000000000000")
-             + dateField(agreements.value(6)) + dateField(agreements.value(7)) + dateField(agreements.value(9))
-             + dateField(agreements.value(8)) + Vazio(9) + identifier(n));
+        LineFields l(f_, QStringLiteral("1"));
+        line(fieldsInOrder({QStringLiteral("1"),
+                   lead,
+                   l.text(processo, QStringLiteral("PROCESSO"), 10),
+                   l.text(cnpj, QStringLiteral("CNPJ"), 14),
+                   l.text(columnText(agreements.value(2)), QStringLiteral("NOME DO RECEBEDOR"), 50),
+                   l.text(columnText(agreements.value(3)), QStringLiteral("OBJETO"), 150),
+                   l.text(columnText(agreements.value(4)), QStringLiteral("FONTE DE RECURSO"), 38),
+                   l.money(agreements.value(5), QStringLiteral("VALOR DA FONTE"), 14),
+                   Vazio(30),
+                   QStringLiteral("00000000000000"),
+                   Vazio(30),
+                   QStringLiteral("00000000000000"),
+                   dateField(agreements.value(6)),
+                   dateField(agreements.value(7)),
+                   dateField(agreements.value(9)),
+                   dateField(agreements.value(8)),
+                   Vazio(9),
+                   identifier(n)}));
         ids.add(n, processo);
     }
 
@@ -148,10 +157,20 @@ void AgreementsFile::writeBody()
     while (transfers.next()) {
         const QString processo = columnText(transfers.value(0));
         id = ids.find(processo).value_or(id);
-        line(QStringLiteral("2") + lead + TamString(processo, 10) + Vazio(1) + TamString(columnText(transfers.value(1)), 51)
-             + TamString(columnText(transfers.value(2)), 10) + money(transfers.value(3))
-             + TamValor(columnText(transfers.value(4)), 14) + money(transfers.value(6))
-             + TamString(columnText(transfers.value(5)), 10) + dateField(transfers.value(7)) + Vazio(9) + identifier(id));
+        LineFields l(f_, QStringLiteral("2"));
+        line(fieldsInOrder({QStringLiteral("2"),
+                   lead,
+                   l.text(processo, QStringLiteral("PROCESSO"), 10),
+                   Vazio(1),
+                   l.text(columnText(transfers.value(1)), QStringLiteral("CONTA"), 51),
+                   l.text(columnText(transfers.value(2)), QStringLiteral("DATA DE ENTREGA DO RECURSO"), 10),
+                   l.money(transfers.value(3), QStringLiteral("VALOR DO REPASSE"), 14),
+                   l.digits(columnText(transfers.value(4)), QStringLiteral("CONTA CONTABIL"), 14),
+                   l.money(transfers.value(6), QStringLiteral("VALOR EXECUTADO"), 14),
+                   l.text(columnText(transfers.value(5)), QStringLiteral("DATA DO RECOLHIMENTO DO SALDO"), 10),
+                   dateField(transfers.value(7)),
+                   Vazio(9),
+                   identifier(id)}));
         ++id;
     }
 
@@ -161,10 +180,20 @@ void AgreementsFile::writeBody()
     while (amendments.next()) {
         const QString processo = columnText(amendments.value(0));
         id = ids.find(processo).value_or(id);
-        line(QStringLiteral("3") + lead + TamString(processo, 10) + Vazio(2) + TamString(columnText(amendments.value(1)), 20)
-             + TamString(columnText(amendments.value(2)), 150) + money(amendments.value(3))
-             + dateField(amendments.value(4)) + dateField(amendments.value(5)) + dateField(amendments.value(6))
-             + dateField(amendments.value(7)) + Vazio(7) + identifier(id));
+        LineFields l(f_, QStringLiteral("3"));
+        line(fieldsInOrder({QStringLiteral("3"),
+                   lead,
+                   l.text(processo, QStringLiteral("PROCESSO"), 10),
+                   Vazio(2),
+                   l.text(columnText(amendments.value(1)), QStringLiteral("TERMO ADITIVO"), 20),
+                   l.text(columnText(amendments.value(2)), QStringLiteral("OBJETO DO ADITIVO"), 150),
+                   l.money(amendments.value(3), QStringLiteral("VALOR DO ADITIVO"), 14),
+                   dateField(amendments.value(4)),
+                   dateField(amendments.value(5)),
+                   dateField(amendments.value(6)),
+                   dateField(amendments.value(7)),
+                   Vazio(7),
+                   identifier(id)}));
     }
 }
 

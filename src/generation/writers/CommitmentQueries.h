@@ -54,6 +54,10 @@ enum EarlierPaymentAnnulment { EpaNumeroObCheque, EpaDataAnula, EpaNotaAnula, Ep
 
 // The commitments issued in the bimester, one row per commitment.
 BoundSql commitmentQuery(const RunContext& c);
+// The commitments of the bimester the commitment query cannot carry: without a
+// supplier, or on a budget line that does not exist (these belong to no entity, so
+// every scope names them). Columns: EMPENHO, SEM_FORNECEDOR, SEM_FICHA (1 or 0).
+BoundSql leftOutCommitmentQuery(const RunContext& c);
 // Per commitment (key slots): its payments, its annulments, its payment annulments.
 BoundSql paymentQuery(const RunContext& c);
 BoundSql annulmentQuery(const RunContext& c);

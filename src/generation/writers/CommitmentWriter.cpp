@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -21,19 +22,14 @@ namespace {
 
 using namespace commitment;
 
-QString money(const QVariant& v)
-{
-    return moneyField(Money::fromVariant(v), 14);
-}
-
 // A supplier's tax number as the file carries it: without its ".", "-" and "/".
-QString taxNumber(const QVariant& v)
+QString taxDigits(const QVariant& v)
 {
     QString n = columnText(v);
     n.remove(QLatin1Char('.'));
     n.remove(QLatin1Char('-'));
     n.remove(QLatin1Char('/'));
-    return TamString(n, 14);
+    return n;
 }
 
 bool blank(const QString& s)
@@ -66,6 +62,7 @@ private:
     void writeAnnulments(SqlQuery& q);
     void writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho, int valor);
     void line(const QString& body);
+    void logLeftOutCommitments();
 
     RunContext& c_;
     SubmissionFile& f_;
@@ -82,14 +79,15 @@ void CommitmentFile::line(const QString& body)
 void CommitmentFile::writeCommitment(const SqlQuery& q)
 {
     const qint64 seq = f_.seq();
-    const QString empenho = TamString(columnText(q.value(col::Empenho)), 12);
-    QString processo = TamString(columnText(q.value(col::Processo)), 20);
+    LineFields l(f_, QStringLiteral("1"));
+    const QString empenho = l.text(columnText(q.value(col::Empenho)), QStringLiteral("EMPENHO"), 12);
+    QString processo = l.text(columnText(q.value(col::Processo)), QStringLiteral("PROCESSO"), 20);
     if (blank(processo)) {
         processo = TamString(empenho, 20);
         f_.Log_erro(key_, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
     }
     const QString tipofor = columnText(q.value(col::TipoFor));
-    const QString documento = taxNumber(q.value(col::NDocumento));
+    const QString documento = l.text(taxDigits(q.value(col::NDocumento)), QStringLiteral("DOCUMENTO"), 14);
     if (!blank(documento)) {
         if (tipofor == QLatin1String("0") && !isValidCnpj(documento))
             f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CNPJ"), 7);
@@ -102,13 +100,27 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
 
     // The supplier kind is one character; a supplier without a kind code still gets
     // its blank so that the fields after it stay in place.
-    line(QStringLiteral("1") + c_.bim + c_.ano + empenho + Vazio(1) + processo + columnText(q.value(col::TipoEmpenho))
-         + TamString(columnText(q.value(col::ProcLicit)), 30) + TamString(columnText(q.value(col::ElementoDespesa)), 6)
-         + TamValor(columnText(q.value(col::FonteRec)), 3) + TamString(tipofor, 1) + documento
-         + TamString(columnText(q.value(col::NomeCredor)), 50) + columnText(q.value(col::DataEmp)) + money(q.value(col::ValorEmp))
-         + columnText(q.value(col::Fundef)) + columnText(q.value(col::Royalties))
-         + TamString(columnText(q.value(col::ClassInstitucional)), 20) + TamString(columnText(q.value(col::ClassFuncional)), 20)
-         + TamString(columnText(q.value(col::ClassProgramatica)), 50) + Vazio(7));
+    line(fieldsInOrder({QStringLiteral("1"),
+               c_.bim,
+               c_.ano,
+               empenho,
+               Vazio(1),
+               processo,
+               columnText(q.value(col::TipoEmpenho)),
+               l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30),
+               l.text(columnText(q.value(col::ElementoDespesa)), QStringLiteral("ELEMENTO DE DESPESA"), 6),
+               TamValor(columnText(q.value(col::FonteRec)), 3),
+               TamString(tipofor, 1),
+               documento,
+               l.text(columnText(q.value(col::NomeCredor)), QStringLiteral("NOME DO CREDOR"), 50),
+               columnText(q.value(col::DataEmp)),
+               l.money(q.value(col::ValorEmp), QStringLiteral("VALOR DO EMPENHO"), 14),
+               columnText(q.value(col::Fundef)),
+               columnText(q.value(col::Royalties)),
+               l.text(columnText(q.value(col::ClassInstitucional)), QStringLiteral("CLASSIFICACAO INSTITUCIONAL"), 20),
+               l.text(columnText(q.value(col::ClassFuncional)), QStringLiteral("CLASSIFICACAO FUNCIONAL"), 20),
+               l.text(columnText(q.value(col::ClassProgramatica)), QStringLiteral("CLASSIFICACAO PROGRAMATICA"), 50),
+               Vazio(7)}));
 }
 
 // ownCommitment: a payment of a commitment issued in the bimester, whose invoice
@@ -116,12 +128,13 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
 void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
 {
     const qint64 seq = f_.seq();
+    LineFields l(f_, QStringLiteral("2"));
     const QString table = QStringLiteral("RATEIO_PAGAMENTO");
     QString nota = pay.nota;
     if (ownCommitment)
         nota.remove(QLatin1Char('.'));
-    nota = TamString(nota, 12);
-    const QString documento = taxNumber(pay.documento);
+    nota = l.text(nota, QStringLiteral("NOTA FISCAL"), 12);
+    const QString documento = l.text(taxDigits(pay.documento), QStringLiteral("DOCUMENTO"), 14);
 
     if (blank(pay.numeroObCheque))
         f_.Log_erro(key_, 2, seq, table, QStringLiteral("CHEQUE"), 1);
@@ -133,26 +146,54 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
         f_.Log_erro(key_, 2, seq, QStringLiteral("DESFOR"),
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
-    line(QStringLiteral("2") + c_.bim + c_.ano + TamString(pay.empenho, 12) + TamString(pay.numeroObCheque, 30)
-         + Vazio(1) + pay.dataPagamento + TamString(pay.serie, 12) + nota + TamString(pay.dataNota, 10)
-         + TamString(pay.chave, 50) + money(pay.valor) + documento + TamString(pay.conta, 50) + Vazio(48));
+    line(fieldsInOrder({QStringLiteral("2"),
+               c_.bim,
+               c_.ano,
+               l.text(pay.empenho, QStringLiteral("EMPENHO"), 12),
+               l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
+               Vazio(1),
+               pay.dataPagamento,
+               l.text(pay.serie, QStringLiteral("SERIE NOTA FISCAL"), 12),
+               nota,
+               l.text(pay.dataNota, QStringLiteral("DATA NOTA FISCAL"), 10),
+               l.text(pay.chave, QStringLiteral("CODIGO VALIDACAO NOTA"), 50),
+               l.money(pay.valor, QStringLiteral("VALOR DO PAGAMENTO"), 14),
+               documento,
+               l.text(pay.conta, QStringLiteral("CONTA CORRENTE"), 50),
+               Vazio(48)}));
 }
 
 void CommitmentFile::writeAnnulments(SqlQuery& q)
 {
-    while (q.next())
-        line(QStringLiteral("3") + c_.bim + c_.ano + TamString(columnText(q.value(col::EmpenhoAnulacao)), 12)
-             + TamString(columnText(q.value(col::NotaAnulacao)), 12) + Vazio(1) + money(q.value(col::ValorAnulacao))
-             + TamString(columnText(q.value(col::MotivoAnulacao)), 50) + TamString(columnText(q.value(col::DataAnulacao)), 10)
-             + Vazio(164));
+    while (q.next()) {
+        LineFields l(f_, QStringLiteral("3"));
+        line(fieldsInOrder({QStringLiteral("3"),
+                   c_.bim,
+                   c_.ano,
+                   l.text(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
+                   l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
+                   Vazio(1),
+                   l.money(q.value(col::ValorAnulacao), QStringLiteral("VALOR DA ANULACAO"), 14),
+                   l.text(columnText(q.value(col::MotivoAnulacao)), QStringLiteral("MOTIVO DA ANULACAO"), 50),
+                   l.text(columnText(q.value(col::DataAnulacao)), QStringLiteral("DATA DA ANULACAO"), 10),
+                   Vazio(164)}));
+    }
 }
 
 void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho,
                                            int valor)
 {
-    line(QStringLiteral("4") + c_.bim + c_.ano + TamString(columnText(q.value(numero)), 30)
-         + TamString(columnText(q.value(nota)), 12) + Vazio(1) + money(q.value(valor)) + TamString(columnText(q.value(data)), 10)
-         + TamString(columnText(q.value(empenho)), 12) + Vazio(184));
+    LineFields l(f_, QStringLiteral("4"));
+    line(fieldsInOrder({QStringLiteral("4"),
+               c_.bim,
+               c_.ano,
+               l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30),
+               l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12),
+               Vazio(1),
+               l.money(q.value(valor), QStringLiteral("VALOR DA ANULACAO"), 14),
+               l.text(columnText(q.value(data)), QStringLiteral("DATA DA ANULACAO"), 10),
+               l.text(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12),
+               Vazio(184)}));
 }
 
 void CommitmentFile::writeBody()
@@ -223,7 +264,26 @@ void CommitmentFile::writeBody()
         writePaymentAnnulment(earlierPaymentAnnulments, col::EpaNumeroObCheque, col::EpaDataAnula, col::EpaNotaAnula,
                               col::EpaNumeroEmpenho, col::EpaValorAnula);
 
+    logLeftOutCommitments();
     p_.setFileValue(++done);
+}
+
+// Commitments of the bimester that cannot be written are named in the log, so that
+// none goes missing unnoticed. They have no line: their sequence is 0.
+void CommitmentFile::logLeftOutCommitments()
+{
+    const BoundSql q = leftOutCommitmentQuery(c_);
+    SqlQuery rows(c_.db, q.text);
+    rows.exec(q.values);
+    while (rows.next()) {
+        const QString empenho = columnText(rows.value(0));
+        if (rows.value(1).toInt() == 1)
+            f_.Log_erro(key_, 1, 0, QStringLiteral("DESFOR"),
+                        QStringLiteral("FORNECEDOR DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+        if (rows.value(2).toInt() == 1)
+            f_.Log_erro(key_, 1, 0, QStringLiteral("DESDIS"),
+                        QStringLiteral("FICHA DA DESPESA DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+    }
 }
 
 } // namespace
@@ -246,6 +306,7 @@ QList<NamedSql> CommitmentWriter::statements(const RunContext& c)
         {QStringLiteral("EMP earlier payments"), once(earlierPaymentQuery(c))},
         {QStringLiteral("EMP earlier annulments"), once(earlierAnnulmentQuery(c))},
         {QStringLiteral("EMP earlier payment annulments"), once(earlierPaymentAnnulmentQuery(c))},
+        {QStringLiteral("EMP left-out commitments"), once(leftOutCommitmentQuery(c))},
     };
 }
 

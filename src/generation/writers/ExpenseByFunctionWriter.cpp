@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -166,10 +167,22 @@ void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
                         + sch);
         const Money rpnproc = k.carried->next() ? Money::fromVariant(k.carried->value(0)) : Money();
 
-        f.writeLine(QStringLiteral("1 ") + line.funcao + line.subfuncao + QStringLiteral(" ")
-                    + moneyField(dotInicial, 14) + moneyField(dotAtual, 14) + moneyField(empBim, 14)
-                    + moneyField(empExerc, 14) + moneyField(liqBim, 14) + moneyField(liqExerc, 14)
-                    + moneyField(rpnproc, 14) + line.tipo + Vazio(43) + f.seqField());
+        // An empty function or sub-function code keeps its places and is logged.
+        LineFields l(f, QStringLiteral("1"));
+        f.writeLine(fieldsInOrder({QStringLiteral("1 "),
+                   l.code(line.funcao, QStringLiteral("FUNCAO"), 2),
+                   l.code(line.subfuncao, QStringLiteral("SUBFUNCAO"), 3),
+                   QStringLiteral(" "),
+                   l.money(dotInicial, QStringLiteral("DOTACAO INICIAL"), 14),
+                   l.money(dotAtual, QStringLiteral("DOTACAO ATUALIZADA"), 14),
+                   l.money(empBim, QStringLiteral("EMPENHADO NO BIMESTRE"), 14),
+                   l.money(empExerc, QStringLiteral("EMPENHADO NO EXERCICIO"), 14),
+                   l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14),
+                   l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14),
+                   l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14),
+                   l.text(line.tipo, QStringLiteral("TIPO"), 1),
+                   Vazio(43),
+                   f.seqField()}));
         p.setFileValue(++done);
         p.pump();
     }

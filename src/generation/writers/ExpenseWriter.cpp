@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -219,8 +220,12 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next()) {
-            f.writeLine(QStringLiteral("1") + TamString(rows.text(QStringLiteral("PROGRAMA")), 10)
-                        + TamString(rows.text(QStringLiteral("NOME")), 255) + Vazio(5) + f.seqField());
+            LineFields l(f, QStringLiteral("1"));
+            f.writeLine(fieldsInOrder({QStringLiteral("1"),
+                       l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10),
+                       l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROGRAMA"), 255),
+                       Vazio(5),
+                       f.seqField()}));
             p.pump();
         }
     }
@@ -229,9 +234,13 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next()) {
-            f.writeLine(QStringLiteral("2") + TamString(rows.text(QStringLiteral("PROGRAMA")), 10)
-                        + TamString(rows.text(QStringLiteral("PROJATIV")), 10)
-                        + TamString(rows.text(QStringLiteral("NOME")), 255) + Vazio(5) + f.seqField());
+            LineFields l(f, QStringLiteral("2"));
+            f.writeLine(fieldsInOrder({QStringLiteral("2"),
+                       l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10),
+                       l.text(rows.text(QStringLiteral("PROJATIV")), QStringLiteral("PROJETO/ATIVIDADE"), 10),
+                       l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROJETO/ATIVIDADE"), 255),
+                       Vazio(5),
+                       f.seqField()}));
             p.pump();
         }
     }
@@ -240,8 +249,12 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         SqlQuery rows(c.db, q.text);
         rows.exec(q.values);
         while (rows.next()) {
-            f.writeLine(QStringLiteral("3") + TamString(rows.text(QStringLiteral("UNIDADE")), 10)
-                        + TamString(rows.text(QStringLiteral("NOME")), 255) + Vazio(5) + f.seqField());
+            LineFields l(f, QStringLiteral("3"));
+            f.writeLine(fieldsInOrder({QStringLiteral("3"),
+                       l.text(rows.text(QStringLiteral("UNIDADE")), QStringLiteral("UNIDADE"), 10),
+                       l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DA UNIDADE"), 255),
+                       Vazio(5),
+                       f.seqField()}));
             p.pump();
         }
     }
@@ -292,11 +305,25 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         if (blank(k.subfuncao))
             f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"), 1);
 
-        f.writeLine(QStringLiteral("4 ") + nature + QStringLiteral(" ") + TamString(k.fonte, 3) + TamString(k.codlo, 10)
-                    + TamString(k.funcao + k.subfuncao, 5) + TamString(k.programa, 10) + TamString(k.projativ, 10)
-                    + moneyField(dotInicial, 14) + moneyField(dotAtual, 14) + moneyField(empBim, 14)
-                    + moneyField(empExerc, 14) + moneyField(liqBim, 14) + moneyField(liqExerc, 14)
-                    + moneyField(rpnproc, 14) + Vazio(45) + f.seqField());
+        // An empty nature (logged above) still takes its six places.
+        LineFields l(f, QStringLiteral("4"));
+        f.writeLine(fieldsInOrder({QStringLiteral("4 "),
+                   l.text(nature, QStringLiteral("CODIGO DA DESPESA"), 6),
+                   QStringLiteral(" "),
+                   l.text(k.fonte, QStringLiteral("FONTE DE RECURSO"), 3),
+                   l.text(k.codlo, QStringLiteral("UNIDADE"), 10),
+                   l.text(k.funcao + k.subfuncao, QStringLiteral("FUNCAO/SUBFUNCAO"), 5),
+                   l.text(k.programa, QStringLiteral("PROGRAMA"), 10),
+                   l.text(k.projativ, QStringLiteral("PROJETO/ATIVIDADE"), 10),
+                   l.money(dotInicial, QStringLiteral("DOTACAO INICIAL"), 14),
+                   l.money(dotAtual, QStringLiteral("DOTACAO ATUALIZADA"), 14),
+                   l.money(empBim, QStringLiteral("EMPENHADO NO BIMESTRE"), 14),
+                   l.money(empExerc, QStringLiteral("EMPENHADO NO EXERCICIO"), 14),
+                   l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14),
+                   l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14),
+                   l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14),
+                   Vazio(45),
+                   f.seqField()}));
         p.setFileValue(++done);
         p.pump();
     }

@@ -4,6 +4,7 @@
 #include "app/Progress.h"
 #include "generation/Authorizer.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
@@ -22,14 +23,14 @@ bool blank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
-// A tax number without its ".", "/" and "-", zero-filled to width.
-QString taxNumber(const QString& value, int width)
+// A tax number without its ".", "/" and "-" (written zero-filled to its field).
+QString taxDigits(const QString& value)
 {
     QString n = value;
     n.remove(QLatin1Char('.'));
     n.remove(QLatin1Char('/'));
     n.remove(QLatin1Char('-'));
-    return TamValor(n, width);
+    return n;
 }
 
 // The entity condition: one entity, or every institution for the consolidated body.
@@ -162,14 +163,24 @@ void RegistryFile::writeBody()
         const QString dtnorma = columnText(institutions.value(1));
         if (blank(dtnorma))
             logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI ORÇAMENTÁRIA"));
-        line(QStringLiteral("1") + TamValor(columnText(institutions.value(2)), 10)
-             + TamString(columnText(institutions.value(3)), 100) + taxNumber(columnText(institutions.value(4)), 14)
-             + TamString(columnText(institutions.value(5)), 1) + TamString(columnText(institutions.value(6)), 1)
-             + TamString(columnText(institutions.value(7)), 2) + TamString(columnText(institutions.value(8)), 1)
-             + TamString(columnText(institutions.value(0)), 20) + TamString(dtnorma, 10)
-             + TamString(columnText(institutions.value(9)), 50) + TamString(columnText(institutions.value(10)), 50) + Vazio(10)
-             + Vazio(50) + TamValor(columnText(institutions.value(11)), 10) + TamString(columnText(institutions.value(12)), 50)
-             + TamString(columnText(institutions.value(13)), 2));
+        LineFields l(f_, QStringLiteral("1"));
+        line(fieldsInOrder({QStringLiteral("1"),
+                   l.digits(columnText(institutions.value(2)), QStringLiteral("CODINSTITUT"), 10),
+                   l.text(columnText(institutions.value(3)), QStringLiteral("UNIDADEGESTORA"), 100),
+                   l.digits(taxDigits(columnText(institutions.value(4))), QStringLiteral("CNPJ"), 14),
+                   l.text(columnText(institutions.value(5)), QStringLiteral("PERSONALIDADE"), 1),
+                   l.text(columnText(institutions.value(6)), QStringLiteral("ADMINISTRACAO"), 1),
+                   l.text(columnText(institutions.value(7)), QStringLiteral("NATUREZA"), 2),
+                   l.text(columnText(institutions.value(8)), QStringLiteral("SITU"), 1),
+                   l.text(columnText(institutions.value(0)), QStringLiteral("NORMA"), 20),
+                   l.text(dtnorma, QStringLiteral("DTNORMA"), 10),
+                   l.text(columnText(institutions.value(9)), QStringLiteral("LOGRADOURO"), 50),
+                   l.text(columnText(institutions.value(10)), QStringLiteral("BAIRRO"), 50),
+                   Vazio(10),
+                   Vazio(50),
+                   l.digits(columnText(institutions.value(11)), QStringLiteral("CEP"), 10),
+                   l.text(columnText(institutions.value(12)), QStringLiteral("CIDADE"), 50),
+                   l.text(columnText(institutions.value(13)), QStringLiteral("UF"), 2)}));
     }
 
     const SqlText rq = responsibleQuery(c_);
@@ -181,13 +192,23 @@ void RegistryFile::writeBody()
             logBlank(QStringLiteral("NOME RESPONSÁVEL"), QStringLiteral("NOME DO RESPONSÁVEL DA UNIDADE GESTORA"));
         const QString inicio = columnText(responsibles.value(0));
         const QString fim = columnText(responsibles.value(1));
-        line(QStringLiteral("2") + taxNumber(columnText(responsibles.value(3)), 11) + TamString(nome, 100)
-             + TamString(columnText(responsibles.value(4)), 30) + QStringLiteral("3")
-             + (blank(inicio) ? Vazio(10) : QStringLiteral("01/01/") + inicio)
-             + (blank(fim) ? Vazio(10) : QStringLiteral("31/12/") + fim) + TamString(columnText(responsibles.value(5)), 50)
-             + TamString(columnText(responsibles.value(6)), 50) + Vazio(5) + Vazio(50)
-             + TamValor(columnText(responsibles.value(7)), 10) + TamString(columnText(responsibles.value(8)), 30)
-             + TamString(columnText(responsibles.value(9)), 2) + TamValor(columnText(responsibles.value(10)), 10));
+        LineFields l(f_, QStringLiteral("2"));
+        line(fieldsInOrder({QStringLiteral("2"),
+                   l.digits(taxDigits(columnText(responsibles.value(3))), QStringLiteral("CPF"), 11),
+                   l.text(nome, QStringLiteral("NOME"), 100),
+                   l.text(columnText(responsibles.value(4)), QStringLiteral("CARGO"), 30),
+                   QStringLiteral("3"),
+                   l.text(blank(inicio) ? QString() : QStringLiteral("01/01/") + inicio,
+                                            QStringLiteral("DATAINICIO"), 10),
+                   l.text(blank(fim) ? QString() : QStringLiteral("31/12/") + fim, QStringLiteral("DATAFIM"), 10),
+                   l.text(columnText(responsibles.value(5)), QStringLiteral("LOGRADOURO"), 50),
+                   l.text(columnText(responsibles.value(6)), QStringLiteral("BAIRRO"), 50),
+                   Vazio(5),
+                   Vazio(50),
+                   l.digits(columnText(responsibles.value(7)), QStringLiteral("CEP"), 10),
+                   l.text(columnText(responsibles.value(8)), QStringLiteral("CIDADE"), 30),
+                   l.text(columnText(responsibles.value(9)), QStringLiteral("UF"), 2),
+                   l.digits(columnText(responsibles.value(10)), QStringLiteral("CODINSTITUT"), 10)}));
     }
 
     const QString poder = powerOf(c_);
@@ -203,10 +224,22 @@ void RegistryFile::writeBody()
         if (blank(dtnorma))
             logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: ") + codlo);
         const QString gestora = consolidated ? columnText(units.value(5)) : c_.empresa;
-        line(QStringLiteral("3") + TamValor(codlo, 10) + TamString(columnText(units.value(1)), 100)
-             + QStringLiteral("00000000000000") + TamString(columnText(units.value(2)), 1)
-             + TamString(columnText(units.value(3)), 20) + TamString(dtnorma, 10) + Vazio(50) + Vazio(50) + Vazio(10)
-             + Vazio(50) + QStringLiteral("0000000000") + Vazio(50) + Vazio(2) + TamValor(gestora, 10));
+        LineFields l(f_, QStringLiteral("3"));
+        line(fieldsInOrder({QStringLiteral("3"),
+                   l.digits(codlo, QStringLiteral("CODINSTITUT"), 10),
+                   l.text(columnText(units.value(1)), QStringLiteral("NOME"), 100),
+                   QStringLiteral("00000000000000"),
+                   l.text(columnText(units.value(2)), QStringLiteral("SITU"), 1),
+                   l.text(columnText(units.value(3)), QStringLiteral("NORMA"), 20),
+                   l.text(dtnorma, QStringLiteral("DTNORMA"), 10),
+                   Vazio(50),
+                   Vazio(50),
+                   Vazio(10),
+                   Vazio(50),
+                   QStringLiteral("0000000000"),
+                   Vazio(50),
+                   Vazio(2),
+                   l.digits(gestora, QStringLiteral("CODINSTUG"), 10)}));
     }
 
     const SqlText urq = unitResponsibleQuery(poder);
@@ -218,9 +251,21 @@ void RegistryFile::writeBody()
     while (unitResponsibles.next()) {
         const QString codlo = columnText(unitResponsibles.value(0));
         const AuthorizerInfo a = authorizer.find(today, codlo, entidade);
-        line(QStringLiteral("4") + taxNumber(a.cpf, 11) + TamString(a.nome, 100) + TamString(a.cargo, 30)
-             + QStringLiteral("3") + Vazio(20) + Vazio(50) + Vazio(50) + Vazio(5) + Vazio(50)
-             + QStringLiteral("0000000000") + Vazio(30) + Vazio(2) + TamValor(codlo, 10));
+        LineFields l(f_, QStringLiteral("4"));
+        line(fieldsInOrder({QStringLiteral("4"),
+                   l.digits(taxDigits(a.cpf), QStringLiteral("CPF"), 11),
+                   l.text(a.nome, QStringLiteral("NOME"), 100),
+                   l.text(a.cargo, QStringLiteral("CARGO"), 30),
+                   QStringLiteral("3"),
+                   Vazio(20),
+                   Vazio(50),
+                   Vazio(50),
+                   Vazio(5),
+                   Vazio(50),
+                   QStringLiteral("0000000000"),
+                   Vazio(30),
+                   Vazio(2),
+                   l.digits(codlo, QStringLiteral("CODINSTITUT"), 10)}));
     }
 }
 

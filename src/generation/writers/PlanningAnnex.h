@@ -13,7 +13,7 @@ struct PlanningField {
         Code,    // the row code, 2 digits (renumbered where the annex says so)
         Value,   // an amount in cents, 14 characters, "-" first when negative
         Zero,    // fourteen zeros
-        Text,    // the column's text, padded to the width (never cut)
+        Text,    // the column's text, padded to the width (a longer one is cut and logged)
         Blanks,  // width blanks
     };
     Kind kind;

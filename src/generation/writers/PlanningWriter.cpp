@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SubmissionFile.h"
@@ -55,12 +56,13 @@ void PlanningWriter::writeBody(RunContext& c, const QString& key)
     line_ = 2;
     for (int r = 0; r < rows.rowCount(); ++r) {
         QString record = QStringLiteral("1 ");
+        LineFields l(f, QStringLiteral("1"), line_);
         for (const PlanningField& field : annex_.fields) {
             switch (field.kind) {
             case PlanningField::Code: {
                 const QVariant& stored = rows.value(r, field.column);
                 if (annex_.renumbering.isEmpty()) {
-                    record += TamValor(stored.isNull() ? QString() : stored.toString(), field.width);
+                    record += l.digits(stored.isNull() ? QString() : stored.toString(), field.column, field.width);
                     break;
                 }
                 const std::optional<qint64> code = wholeCode(stored);
@@ -68,21 +70,21 @@ void PlanningWriter::writeBody(RunContext& c, const QString& key)
                     // A code that is not a whole number can't be mapped to the court's
                     // line: logged, and written from its digits.
                     f.Log_erro(key, 1, line_, annex_.table, QStringLiteral("CÓDIGO DA LINHA: ") + stored.toString(), 4);
-                    record += TamValor(digitsOf(stored.toString()), field.width);
+                    record += l.digits(digitsOf(stored.toString()), field.column, field.width);
                     break;
                 }
-                record += TamValor(QString::number(annex_.renumbering.value(*code, *code)), field.width);
+                record += l.digits(QString::number(annex_.renumbering.value(*code, *code)), field.column, field.width);
                 break;
             }
             case PlanningField::Value:
-                record += moneyField(Money::fromVariant(rows.value(r, field.column)), field.width);
+                record += l.money(rows.value(r, field.column), field.column, field.width);
                 break;
             case PlanningField::Zero:
                 record += moneyField(Money(), field.width);
                 break;
             case PlanningField::Text: {
                 const QVariant& v = rows.value(r, field.column);
-                record += TamString(v.isNull() ? QString() : v.toString(), field.width);
+                record += l.text(v.isNull() ? QString() : v.toString(), field.column, field.width);
                 break;
             }
             case PlanningField::Blanks:

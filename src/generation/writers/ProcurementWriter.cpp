@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -20,11 +21,6 @@ namespace {
 using namespace procurement;
 
 const QString kPunctuation = QStringLiteral(".-/");
-
-QString money(const QVariant& v)
-{
-    return moneyField(Money::fromVariant(v), 14);
-}
 
 class ProcurementFile {
 public:
@@ -69,7 +65,8 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
 {
     const qint64 seq = f_.seq();
     const QString table = QStringLiteral("CADLIC");
-    const QString processo = TamString(columnText(q.value(col::Processo)), 30);
+    LineFields l(f_, QStringLiteral("1"));
+    const QString processo = l.text(columnText(q.value(col::Processo)), QStringLiteral("PROCESSO"), 30);
     const QString emissao = dateField(q.value(col::DataEmissao));
     const QString publicacao = dateField(q.value(col::DataPublicacao));
     if (isBlank(processo))
@@ -79,12 +76,22 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
     if (isBlank(publicacao))
         log(1, seq, table, QStringLiteral("DATA DE PUBLICAÇÃO"));
 
-    line(QStringLiteral("1") + c_.bim + c_.ano + processo + Vazio(1)
-         + TamString(columnText(q.value(col::NumLicitacao)), 30)
-         + TamString(columnText(q.value(col::Objeto)).left(145), 150)
-         + TamString(columnText(q.value(col::Modalidade)), 2) + TamString(columnText(q.value(col::Fundamento)), 2)
-         + emissao + publicacao + TamString(columnText(q.value(col::Recibo)), 11) + money(q.value(col::Valor))
-         + Vazio(1) + Vazio(13));
+    line(fieldsInOrder({QStringLiteral("1"),
+               c_.bim,
+               c_.ano,
+               processo,
+               Vazio(1),
+               l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30),
+               l.leading(columnText(q.value(col::Objeto)), QStringLiteral("OBJETO"), 145),
+               Vazio(5),
+               l.text(columnText(q.value(col::Modalidade)), QStringLiteral("MODALIDADE"), 2),
+               l.text(columnText(q.value(col::Fundamento)), QStringLiteral("FUNDAMENTO"), 2),
+               emissao,
+               publicacao,
+               l.text(columnText(q.value(col::Recibo)), QStringLiteral("RECIBO"), 11),
+               l.money(q.value(col::Valor), QStringLiteral("VALOR"), 14),
+               Vazio(1),
+               Vazio(13)}));
 }
 
 // The supplier kind code as a number ("01" gives "1", none gives "0"). A code that is
@@ -111,8 +118,10 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
 {
     const qint64 seq = f_.seq();
     const QVariant codif = participants_.value(col::PartCodif);
-    const QString processo = TamString(columnText(participants_.value(col::PartProcesso)), 30);
-    const QString documento = TamString(without(columnText(participants_.value(col::PartDocumento)), kPunctuation), 14);
+    LineFields l(f_, QStringLiteral("2"));
+    const QString processo = l.text(columnText(participants_.value(col::PartProcesso)), QStringLiteral("PROCESSO"), 30);
+    const QString documento = l.text(without(columnText(participants_.value(col::PartDocumento)), kPunctuation),
+                                     QStringLiteral("DOCUMENTO"), 14);
     if (isBlank(processo))
         log(2, seq, QStringLiteral("CADLIC"), QStringLiteral("PROCESSO"));
     if (isBlank(documento))
@@ -127,9 +136,17 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
         total += Money::fromVariant(items_.value(col::ItemValor));
     }
 
-    line(QStringLiteral("2") + c_.bim + c_.ano + processo + Vazio(1) + kind + documento
-         + TamString(columnText(participants_.value(col::PartNome)).left(50), 50)
-         + TamString(itemRuns(won).left(50), 50) + moneyField(total, 14) + Vazio(94));
+    line(fieldsInOrder({QStringLiteral("2"),
+               c_.bim,
+               c_.ano,
+               processo,
+               Vazio(1),
+               kind,
+               documento,
+               l.leading(columnText(participants_.value(col::PartNome)), QStringLiteral("NOME"), 50),
+               l.leading(itemRuns(won), QStringLiteral("ITENS"), 50),
+               l.money(total, QStringLiteral("VALOR"), 14),
+               Vazio(94)}));
 }
 
 void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QString>& procedureProcess)
@@ -137,8 +154,10 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
     const qint64 seq = f_.seq();
     const QString table = QStringLiteral("CONTRATOS");
     const QString readProcess = columnText(q.value(col::ContProcesso));
-    const QString processo = TamString(readProcess, 30);
-    const QString documento = TamString(without(TamString(columnText(q.value(col::ContDocumento)), 14), kPunctuation), 14);
+    LineFields l(f_, QStringLiteral("3"));
+    const QString processo = l.text(readProcess, QStringLiteral("PROCESSO"), 30);
+    const QString documento = l.text(without(columnText(q.value(col::ContDocumento)), kPunctuation),
+                                     QStringLiteral("DOCUMENTO"), 14);
     const QString inicio = dateField(q.value(col::ContInicio));
     const QString fim = dateField(q.value(col::ContFim));
     const QString assinatura = dateField(q.value(col::ContAssinatura));
@@ -161,9 +180,19 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
     if (isBlank(publicacao))
         log(3, seq, table, QStringLiteral("DATA DE PUBLICACAO"));
 
-    line(QStringLiteral("3") + c_.bim + c_.ano + documento + processo + Vazio(1)
-         + TamString(columnText(q.value(col::ContContrato)), 30) + money(q.value(col::ContValor)) + inicio + fim
-         + assinatura + publicacao + Vazio(145));
+    line(fieldsInOrder({QStringLiteral("3"),
+               c_.bim,
+               c_.ano,
+               documento,
+               processo,
+               Vazio(1),
+               l.text(columnText(q.value(col::ContContrato)), QStringLiteral("CONTRATO"), 30),
+               l.money(q.value(col::ContValor), QStringLiteral("VALOR"), 14),
+               inicio,
+               fim,
+               assinatura,
+               publicacao,
+               Vazio(145)}));
 }
 
 void ProcurementFile::writeAmendments(const QVariant& contrato)
@@ -178,12 +207,22 @@ void ProcurementFile::writeAmendments(const QVariant& contrato)
             log(4, seq, table, QStringLiteral("DATA INICIAL"));
         if (isBlank(fim))
             log(4, seq, table, QStringLiteral("DATA FINAL"));
-        line(QStringLiteral("4") + c_.bim + c_.ano + TamString(columnText(amendments_.value(col::AmContrato)), 30)
-             + Vazio(1) + TamString(columnText(amendments_.value(col::AmAditivo)), 16)
-             + TamString(columnText(amendments_.value(col::AmObjeto)).left(145), 150) + QStringLiteral("00")
-             + money(amendments_.value(col::AmValor)) + inicio + fim
-             + dateField(amendments_.value(col::AmAssinatura)) + dateField(amendments_.value(col::AmPublicacao))
-             + Vazio(7));
+        LineFields l(f_, QStringLiteral("4"));
+        line(fieldsInOrder({QStringLiteral("4"),
+                   c_.bim,
+                   c_.ano,
+                   l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30),
+                   Vazio(1),
+                   l.text(columnText(amendments_.value(col::AmAditivo)), QStringLiteral("ADITIVO"), 16),
+                   l.leading(columnText(amendments_.value(col::AmObjeto)), QStringLiteral("OBJETO"), 145),
+                   Vazio(5),
+                   QStringLiteral("00"),
+                   l.money(amendments_.value(col::AmValor), QStringLiteral("VALOR"), 14),
+                   inicio,
+                   fim,
+                   dateField(amendments_.value(col::AmAssinatura)),
+                   dateField(amendments_.value(col::AmPublicacao)),
+                   Vazio(7)}));
     }
 }
 

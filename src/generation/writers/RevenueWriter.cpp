@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -155,13 +156,6 @@ SqlText sourceQuery(const RunContext& c, bool form95)
     return s;
 }
 
-QString padRight(QString text, int width)
-{
-    while (text.size() < width)
-        text += QLatin1Char(' ');
-    return text;
-}
-
 } // namespace
 
 void RevenueWriter::writeBody(RunContext& c, const QString& key)
@@ -193,8 +187,12 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
     SqlQuery sources(c.db, sq.text);
     sources.exec(sq.values);
     while (sources.next()) {
-        f.writeLine(QStringLiteral("1") + TamString(sources.value(0).toString(), 3)
-                    + TamString(sources.value(1).toString(), 255) + Vazio(11) + f.seqField());
+        LineFields l(f, QStringLiteral("1"));
+        f.writeLine(fieldsInOrder({QStringLiteral("1"),
+                   l.text(sources.value(0).toString(), QStringLiteral("FONTE DE RECURSO"), 3),
+                   l.text(sources.value(1).toString(), QStringLiteral("NOME DA FONTE"), 255),
+                   Vazio(11),
+                   f.seqField()}));
         p.pump();
     }
 
@@ -222,9 +220,16 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
         if (fonte.trimmed().isEmpty())
             f.Log_erro(key, 1, seq, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r, 1);
 
-        f.writeLine(QStringLiteral("2 ") + padRight(r, 9) + moneyField(prevInicial, 14) + moneyField(prevAtual, 14)
-                    + moneyField(realizBim, 14) + moneyField(realizExerc, 14) + TamString(fonte, 3) + Vazio(80)
-                    + f.seqField());
+        LineFields l(f, QStringLiteral("2"));
+        f.writeLine(fieldsInOrder({QStringLiteral("2 "),
+                   l.text(r, QStringLiteral("RECEITA TCE"), 9),
+                   l.money(prevInicial, QStringLiteral("PREVISAO INICIAL"), 14),
+                   l.money(prevAtual, QStringLiteral("PREVISAO ATUALIZADA"), 14),
+                   l.money(realizBim, QStringLiteral("REALIZADA NO BIMESTRE"), 14),
+                   l.money(realizExerc, QStringLiteral("REALIZADA NO EXERCICIO"), 14),
+                   l.text(fonte, QStringLiteral("FONTE DE RECURSO"), 3),
+                   Vazio(80),
+                   f.seqField()}));
         p.setFileValue(++done);
         p.pump();
     }

@@ -3,6 +3,7 @@
 
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
@@ -75,11 +76,6 @@ QString code(const QVariant& v, int width)
     return digitsField(columnText(v).trimmed(), width);
 }
 
-QString money(const QVariant& v)
-{
-    return moneyField(Money::fromVariant(v), 14);
-}
-
 QString date(const QVariant& v)
 {
     return TamString(columnText(v), 10);
@@ -111,6 +107,7 @@ QString WorksFile::registryNumber(const QVariant& value, int width, int reg, con
 
 void WorksFile::writeWork(const SqlQuery& q)
 {
+    LineFields l(f_, QStringLiteral("1"));
     // The checked codes first, one after the other, so that their log lines come in
     // the order of the fields.
     const QString owner = QStringLiteral(" DA OBRA: ") + columnText(q.value(QStringLiteral("IDOBRA")));
@@ -121,51 +118,77 @@ void WorksFile::writeWork(const SqlQuery& q)
     const QString source1 = number(QStringLiteral("FONTE1"), QStringLiteral("FONTE1"), 3);
     const QString source2 = number(QStringLiteral("FONTE2"), QStringLiteral("FONTE2"), 3);
     const QString source3 = number(QStringLiteral("FONTE3"), QStringLiteral("FONTE3"), 3);
-    line(QStringLiteral("1") + code(q.value(QStringLiteral("IDOBRA")), 6)
-         + TamString(columnText(q.value(QStringLiteral("OBRA"))), 150)
-         + TamString(columnText(q.value(QStringLiteral("OBJETIVO"))), 50)
-         + TamString(columnText(q.value(QStringLiteral("LOCALIZACAO"))), 50) + city + source1
-         + money(q.value(QStringLiteral("VLR_FONTE1"))) + source2 + money(q.value(QStringLiteral("VLR_FONTE2")))
-         + source3 + money(q.value(QStringLiteral("VLR_FONTE3"))) + money(q.value(QStringLiteral("VLRORCAMENTO")))
-         + TamString(columnText(q.value(QStringLiteral("PROJETOEXISTENTE"))), 255)
-         + TamString(columnText(q.value(QStringLiteral("OBS"))), 100) + Vazio(10) + Vazio(1));
+    line(fieldsInOrder({QStringLiteral("1"),
+               code(q.value(QStringLiteral("IDOBRA")), 6),
+               l.text(columnText(q.value(QStringLiteral("OBRA"))), QStringLiteral("OBRA"), 150),
+               l.text(columnText(q.value(QStringLiteral("OBJETIVO"))), QStringLiteral("OBJETIVO"), 50),
+               l.text(columnText(q.value(QStringLiteral("LOCALIZACAO"))), QStringLiteral("LOCALIZACAO"), 50),
+               city,
+               source1,
+               l.money(q.value(QStringLiteral("VLR_FONTE1")), QStringLiteral("VLR_FONTE1"), 14),
+               source2,
+               l.money(q.value(QStringLiteral("VLR_FONTE2")), QStringLiteral("VLR_FONTE2"), 14),
+               source3,
+               l.money(q.value(QStringLiteral("VLR_FONTE3")), QStringLiteral("VLR_FONTE3"), 14),
+               l.money(q.value(QStringLiteral("VLRORCAMENTO")), QStringLiteral("VLRORCAMENTO"), 14),
+               l.text(columnText(q.value(QStringLiteral("PROJETOEXISTENTE"))), QStringLiteral("PROJETOEXISTENTE"), 255),
+               l.text(columnText(q.value(QStringLiteral("OBS"))), QStringLiteral("OBS"), 100),
+               Vazio(10),
+               Vazio(1)}));
 }
 
 void WorksFile::writeContract(const SqlQuery& q)
 {
+    LineFields l(f_, QStringLiteral("2"));
     const QString owner = QStringLiteral(" DO CONTRATO: ") + columnText(q.value(QStringLiteral("IDSERVICO")))
         + QStringLiteral(" DA OBRA: ") + columnText(q.value(QStringLiteral("IDOBRA")));
-    line(QStringLiteral("2") + code(q.value(QStringLiteral("IDSERVICO")), 4) + code(q.value(QStringLiteral("IDOBRA")), 6)
-         + TamString(columnText(q.value(QStringLiteral("SERVICO"))), 255)
-         + TamString(columnText(q.value(QStringLiteral("PROCESSOLICITATORIO"))), 10)
-         + TamString(columnText(q.value(QStringLiteral("EMPRESA"))), 50)
-         + registryNumber(q.value(QStringLiteral("CNPJ")), 14, 2, QStringLiteral("TCEZQ_CONTOBRA"), QStringLiteral("CNPJ"),
-                           owner)
-         + TamString(columnText(q.value(QStringLiteral("NCONTRATO"))), 50) + money(q.value(QStringLiteral("VALORCONTRATO")))
-         + money(q.value(QStringLiteral("EXECUTADOEXERCICIO"))) + money(q.value(QStringLiteral("AEXECUTAR")))
-         + date(q.value(QStringLiteral("INICIOCONTRATO"))) + date(q.value(QStringLiteral("FIMCONTRATO")))
-         + TamString(columnText(q.value(QStringLiteral("ART"))), 50) + money(q.value(QStringLiteral("ISS")))
-         + TamString(columnText(q.value(QStringLiteral("CMA"))), 10) + money(q.value(QStringLiteral("INSS")))
-         + TamString(columnText(q.value(QStringLiteral("FISCALCONTRATO"))), 255));
+    line(fieldsInOrder({QStringLiteral("2"),
+               code(q.value(QStringLiteral("IDSERVICO")), 4),
+               code(q.value(QStringLiteral("IDOBRA")), 6),
+               l.text(columnText(q.value(QStringLiteral("SERVICO"))), QStringLiteral("SERVICO"), 255),
+               l.text(columnText(q.value(QStringLiteral("PROCESSOLICITATORIO"))), QStringLiteral("PROCESSOLICITATORIO"), 10),
+               l.text(columnText(q.value(QStringLiteral("EMPRESA"))), QStringLiteral("EMPRESA"), 50),
+               registryNumber(q.value(QStringLiteral("CNPJ")), 14, 2, QStringLiteral("TCEZQ_CONTOBRA"), QStringLiteral("CNPJ"),
+                           owner),
+               l.text(columnText(q.value(QStringLiteral("NCONTRATO"))), QStringLiteral("NCONTRATO"), 50),
+               l.money(q.value(QStringLiteral("VALORCONTRATO")), QStringLiteral("VALORCONTRATO"), 14),
+               l.money(q.value(QStringLiteral("EXECUTADOEXERCICIO")), QStringLiteral("EXECUTADOEXERCICIO"), 14),
+               l.money(q.value(QStringLiteral("AEXECUTAR")), QStringLiteral("AEXECUTAR"), 14),
+               date(q.value(QStringLiteral("INICIOCONTRATO"))),
+               date(q.value(QStringLiteral("FIMCONTRATO"))),
+               l.text(columnText(q.value(QStringLiteral("ART"))), QStringLiteral("ART"), 50),
+               l.money(q.value(QStringLiteral("ISS")), QStringLiteral("ISS"), 14),
+               l.text(columnText(q.value(QStringLiteral("CMA"))), QStringLiteral("CMA"), 10),
+               l.money(q.value(QStringLiteral("INSS")), QStringLiteral("INSS"), 14),
+               l.text(columnText(q.value(QStringLiteral("FISCALCONTRATO"))), QStringLiteral("FISCALCONTRATO"), 255)}));
 }
 
 void WorksFile::writeFollowUp(const SqlQuery& q)
 {
-    line(QStringLiteral("3") + code(q.value(QStringLiteral("IDACOMPANHAMENTO")), 4)
-         + code(q.value(QStringLiteral("IDSERVICO")), 4) + date(q.value(QStringLiteral("DATAEVENTO")))
-         + TamString(columnText(q.value(QStringLiteral("RESPONSAVEIS"))), 255)
-         + TamString(columnText(q.value(QStringLiteral("SITOBRA"))), 1)
-         + TamString(columnText(q.value(QStringLiteral("JUSTIFICATIVA"))), 255));
+    LineFields l(f_, QStringLiteral("3"));
+    line(fieldsInOrder({QStringLiteral("3"),
+               code(q.value(QStringLiteral("IDACOMPANHAMENTO")), 4),
+               code(q.value(QStringLiteral("IDSERVICO")), 4),
+               date(q.value(QStringLiteral("DATAEVENTO"))),
+               l.text(columnText(q.value(QStringLiteral("RESPONSAVEIS"))), QStringLiteral("RESPONSAVEIS"), 255),
+               l.text(columnText(q.value(QStringLiteral("SITOBRA"))), QStringLiteral("SITOBRA"), 1),
+               l.text(columnText(q.value(QStringLiteral("JUSTIFICATIVA"))), QStringLiteral("JUSTIFICATIVA"), 255)}));
 }
 
 void WorksFile::writeAmendment(const SqlQuery& q)
 {
-    line(QStringLiteral("4") + code(q.value(QStringLiteral("IDADITIVO")), 4) + code(q.value(QStringLiteral("IDSERVICO")), 4)
-         + TamString(columnText(q.value(QStringLiteral("NUMEROADITIVO"))), 10) + date(q.value(QStringLiteral("DATAADITIVO")))
-         + TamString(columnText(q.value(QStringLiteral("PRAZO"))), 100)
-         + TamString(columnText(q.value(QStringLiteral("PRAZOADITADO"))), 100) + money(q.value(QStringLiteral("VALOR")))
-         + money(q.value(QStringLiteral("VALORADITADO"))) + TamString(columnText(q.value(QStringLiteral("ART"))), 50)
-         + TamString(columnText(q.value(QStringLiteral("MOTIVO"))), 255));
+    LineFields l(f_, QStringLiteral("4"));
+    line(fieldsInOrder({QStringLiteral("4"),
+               code(q.value(QStringLiteral("IDADITIVO")), 4),
+               code(q.value(QStringLiteral("IDSERVICO")), 4),
+               l.text(columnText(q.value(QStringLiteral("NUMEROADITIVO"))), QStringLiteral("NUMEROADITIVO"), 10),
+               date(q.value(QStringLiteral("DATAADITIVO"))),
+               l.text(columnText(q.value(QStringLiteral("PRAZO"))), QStringLiteral("PRAZO"), 100),
+               l.text(columnText(q.value(QStringLiteral("PRAZOADITADO"))), QStringLiteral("PRAZOADITADO"), 100),
+               l.money(q.value(QStringLiteral("VALOR")), QStringLiteral("VALOR"), 14),
+               l.money(q.value(QStringLiteral("VALORADITADO")), QStringLiteral("VALORADITADO"), 14),
+               l.text(columnText(q.value(QStringLiteral("ART"))), QStringLiteral("ART"), 50),
+               l.text(columnText(q.value(QStringLiteral("MOTIVO"))), QStringLiteral("MOTIVO"), 255)}));
 }
 
 void WorksFile::writeBody()

@@ -1,0 +1,179 @@
+// Hostile and oversized values in the accounting data, written through the real
+// generation run: every line keeps the width of its record type, and whatever had to
+// be changed or left out is named in the error log, line by line.
+#include "QtPrinters.h"
+#include "WriterTestRun.h"
+
+#include "generation/LineFields.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+using namespace tcezq;
+using namespace tcezq::test;
+
+namespace {
+
+QString invalid(int seq, const QString& record, const QString& campo)
+{
+    return QStringLiteral("Registro:") + record + QStringLiteral(" Sequência:") + QString::number(seq)
+           + QStringLiteral(" Erro:4 Descrição do Erro: Informação do Registro Inválida(Campo:") + campo
+           + QLatin1Char(')');
+}
+
+// The width of every line, by its record type (its first character); a record type
+// whose lines differ in width maps to -1.
+QMap<QChar, int> widthsByRecord(const QStringList& lines)
+{
+    QMap<QChar, int> widths;
+    for (const QString& line : lines) {
+        const QChar type = line.isEmpty() ? QChar() : line.at(0);
+        const auto found = widths.constFind(type);
+        if (found == widths.constEnd())
+            widths.insert(type, int(line.size()));
+        else if (found.value() != line.size())
+            widths[type] = -1;
+    }
+    return widths;
+}
+
+// A supplier name of 71 characters; one with NUL, TAB and ESC; amounts beyond 14
+// digits, up to the largest NUMERIC(18,2); a commitment without a supplier and one on
+// a budget line that does not exist.
+const QString kHostileCommitments = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
+    "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONCODIGO) VALUES "
+    "(1, 1, NULL, 'N', '1', '02', '04', '122', '0004', '2', '001', '3', '3', '90', '30', '1');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES "
+    "(1, RPAD('FORNECEDOR DE NOME LONGO ', 71, 'X'), '01', '11.222.333/0001-81');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES "
+    "(2, 'ACME' || ASCII_CHAR(0) || 'TAB' || ASCII_CHAR(9) || 'ESC' || ASCII_CHAR(27) || 'FIM', '01', "
+    "'11.222.333/0001-81');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (3, 'COMUM', '01', '11.222.333/0001-81');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(101, 1, 1, '2014-01-15', 10.00, 'OR', 1, 'P-1');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(102, 2, 1, '2014-01-16', 1234567890123.45, 'OR', 2, 'P-2');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(103, 3, 1, '2014-01-17', 9999999999999999.99, 'OR', 3, 'P-3');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(104, 4, 1, '2014-01-18', 5.00, 'OR', NULL, 'P-4');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(105, 5, 99, '2014-02-18', 6.00, 'OR', 3, 'P-5');");
+
+TEST(HostileData, CommitmentsKeepTheirWidthAndEveryChangeOrLeftOutRowIsLogged)
+{
+    WriterTestRun t(kHostileCommitments);
+    const WriterOutput out = t.run(QStringLiteral("EMP"), QStringLiteral("EMP0114"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(out.lines.size(), 5) << out.lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : out.lines)
+        EXPECT_EQ(line.size(), 280) << line.toStdString();
+    // Name at 95 (50 characters), amount at 155 (14).
+    EXPECT_EQ(out.lines[1].mid(95, 50), QStringLiteral("FORNECEDOR DE NOME LONGO XXXXXXXXXXXXXXXXXXXXXXXXX"));
+    EXPECT_EQ(out.lines[1].mid(155, 14), QStringLiteral("00000000001000"));
+    EXPECT_EQ(out.lines[2].mid(95, 50), QStringLiteral("ACME TAB ESC FIM").leftJustified(50));
+    EXPECT_EQ(out.lines[2].mid(155, 14), QString(14, QLatin1Char('9')));
+    EXPECT_EQ(out.lines[3].mid(155, 14), QString(14, QLatin1Char('9')));
+
+    const QString one = QStringLiteral("1");
+    EXPECT_EQ(out.log,
+              (QStringList{
+                  invalid(2, one, QStringLiteral("NOME DO CREDOR COM MAIS DE 50 CARACTERES")),
+                  invalid(3, one, QStringLiteral("NOME DO CREDOR COM CARACTERE DE CONTROLE")),
+                  invalid(3, one, QStringLiteral("VALOR DO EMPENHO FORA DO TAMANHO DO CAMPO")),
+                  invalid(4, one, QStringLiteral("VALOR DO EMPENHO FORA DO TAMANHO DO CAMPO")),
+                  QStringLiteral("Registro:1 Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado"
+                                 "(Campo:FORNECEDOR DO EMPENHO 4 - EMPENHO FORA DO ARQUIVO)"),
+                  QStringLiteral("Registro:1 Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado"
+                                 "(Campo:FICHA DA DESPESA DO EMPENHO 5 - EMPENHO FORA DO ARQUIVO)"),
+              }));
+}
+
+// A budget line without function or sub-function, and one whose amount is beyond
+// its 14 digits.
+const QString kHostileFunctions = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, BALCO, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE, DOTAC) VALUES "
+    "(1, 1, NULL, 'N', NULL, '', '', '3.1.90.11', '90', 10.00);"
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, BALCO, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE, DOTAC) VALUES "
+    "(2, 1, NULL, 'N', NULL, '04', '122', '3.1.90.11', '90', 1234567890123.45);");
+
+TEST(HostileData, AnEmptyFunctionKeepsItsPlacesAndIsLogged)
+{
+    WriterTestRun t(kHostileFunctions);
+    const WriterOutput out = t.run(QStringLiteral("DPF"), QStringLiteral("DPF0114S"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(out.lines.size(), 4) << out.lines.join(QLatin1Char('\n')).toStdString();
+    const QMap<QChar, int> widths = widthsByRecord(out.lines);
+    EXPECT_EQ(widths.value(QLatin1Char('1')), out.lines[0].size());
+    EXPECT_EQ(widths.value(QLatin1Char('9')), out.lines[0].size());
+    EXPECT_TRUE(out.lines[1].startsWith(QStringLiteral("1       ")));
+    EXPECT_EQ(out.lines[2].mid(8, 28), QString(28, QLatin1Char('9')));
+
+    const QString empty = QStringLiteral("Registro:1 Sequência:2 Erro:1 Descrição do Erro: Campo Vazio(Campo:");
+    EXPECT_EQ(out.log, (QStringList{empty + QStringLiteral("FUNCAO)"), empty + QStringLiteral("SUBFUNCAO)"),
+                                    invalid(3, QStringLiteral("1"), QStringLiteral("DOTACAO INICIAL FORA DO TAMANHO DO CAMPO")),
+                                    invalid(3, QStringLiteral("1"),
+                                            QStringLiteral("DOTACAO ATUALIZADA FORA DO TAMANHO DO CAMPO"))}));
+}
+
+// A program name with control characters and a budget line beyond 14 digits in the
+// expense file.
+const QString kHostileExpenses = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO TABPROGRAMA VALUES ('0001', 'ADMINISTRAÇÃO' || ASCII_CHAR(9) || 'GERAL' || ASCII_CHAR(13) || "
+    "ASCII_CHAR(10) || 'FIM');"
+    "INSERT INTO TABPROJATIV VALUES ('2001', 'MANUTENÇÃO');"
+    "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('02', '001', '01', 'GABINETE');"
+    "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+    "CATEC, FONCODIGO, DOTAC) VALUES "
+    "(1, 1, 'N', '02', '001', '01', '0200101', '04', '122', '0001', '2001', '3.1.90.11', '001', 1234567890123.45);");
+
+TEST(HostileData, ExpenseLinesKeepTheirWidthAndNameWhatChanged)
+{
+    WriterTestRun t(kHostileExpenses);
+    const WriterOutput out = t.run(QStringLiteral("DES"), QStringLiteral("DES0114S"));
+
+    ASSERT_EQ(out.lines.size(), 6) << out.lines.join(QLatin1Char('\n')).toStdString();
+    for (const int width : widthsByRecord(out.lines))
+        EXPECT_GT(width, 0);
+    EXPECT_EQ(out.lines[1].mid(11, 24), QStringLiteral("ADMINISTRAÇÃO GERAL FIM "));
+    EXPECT_EQ(out.log, (QStringList{invalid(2, QStringLiteral("1"), QStringLiteral("NOME DO PROGRAMA COM CARACTERE DE CONTROLE")),
+                                    invalid(5, QStringLiteral("4"), QStringLiteral("DOTACAO INICIAL FORA DO TAMANHO DO CAMPO")),
+                                    invalid(5, QStringLiteral("4"),
+                                            QStringLiteral("DOTACAO ATUALIZADA FORA DO TAMANHO DO CAMPO"))}));
+}
+
+// An advance to a person whose name has 71 characters and whose post holds an ESC,
+// of an amount beyond 14 digits, with a purpose longer than the 50 characters the
+// file keeps of it (a cut of the layout: not logged).
+const QString kHostileAdvances = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');"
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO) VALUES (1, 1, NULL, 'N', '02', '01');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF, MATRICULA, CARGO) VALUES "
+    "(10, RPAD('SERVIDORA DE NOME LONGO ', 71, 'Y'), '02', '123.456.789-01', '1234', "
+    "'AUXILIAR' || ASCII_CHAR(27) || 'ADMINISTRATIVO');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(1, 10, 1, '2014-01-10', 1234567890123.45, 'AD', 10, 'SF-10/2014', "
+    "'SUPRIMENTO DE FUNDOS PARA DESPESAS DE PRONTO PAGAMENTO DA SECRETARIA');");
+
+TEST(HostileData, AdvanceLinesKeepTheirWidthAndNameWhatChanged)
+{
+    WriterTestRun t(kHostileAdvances);
+    const WriterOutput out = t.run(QStringLiteral("SUP"), QStringLiteral("SUP0114"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_GE(out.lines.size(), 3) << out.lines.join(QLatin1Char('\n')).toStdString();
+    const QMap<QChar, int> widths = widthsByRecord(out.lines);
+    EXPECT_EQ(widths.value(QLatin1Char('0')), 240);
+    EXPECT_EQ(widths.value(QLatin1Char('1')), 301);
+    EXPECT_EQ(widths.value(QLatin1Char('9')), 240);
+    const QString one = QStringLiteral("1");
+    EXPECT_EQ(out.log, (QStringList{invalid(2, one, QStringLiteral("NOME COM MAIS DE 50 CARACTERES")),
+                                    invalid(2, one, QStringLiteral("CARGO COM CARACTERE DE CONTROLE")),
+                                    invalid(2, one, QStringLiteral("VALOR DO SUPRIMENTO FORA DO TAMANHO DO CAMPO"))}));
+}
+
+} // namespace
