@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTCEZQ_TESTS=ON -DTCEZQ_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTCEZQ_TESTS=ON -DTCEZQ_SANITIZE=ON \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
+# The command-line program and the core tests first, then the rest.
+cmake --build build-asan -j"$(nproc)" --target tcezq-cli test_cli test_platform test_app
 cmake --build build-asan -j"$(nproc)"
 
 # Stop at the first error and fail the test. Leak checking is off: the Firebird client library keeps
