@@ -10,9 +10,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTCEZQ_TESTS=ON -DTC
 cmake --build build-asan -j"$(nproc)" --target tcezq-cli test_cli test_platform test_app
 cmake --build build-asan -j"$(nproc)"
 
-# Stop at the first error and fail the test. Leak checking is off: the Firebird client library keeps
-# its engine state (threads, caches, the loaded engine plugins) until the process ends and never frees
-# it, which LeakSanitizer would report in every program that opens a database.
+# Stop at the first error and fail the test. Leak checking is off: the Firebird client library
+# never frees some of what it allocates once per process (its libtommath numbers, its iconv
+# converters), which LeakSanitizer reports in every program that opens a database.
 # abort_on_error makes a finding end the program with an abort the tests cannot mistake for an exit code.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=0:strict_string_checks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
