@@ -3,6 +3,8 @@
 #include "app/AppError.h"
 #include "app/DatabaseError.h"
 #include "app/IniFile.h"
+#include "app/LocalPath.h"
+#include "platform/RegularFile.h"
 
 #include <QSqlError>
 
@@ -16,6 +18,12 @@ ConnectionParams ConnectionParams::fromIni(const IniFile& ini)
     return p;
 }
 
+QString notADatabaseFileMessage(const QString& databaseName)
+{
+    return QStringLiteral("O banco de dados %1 não é um arquivo de banco de dados: é %2.")
+        .arg(databaseName, specialFileKind(databaseName));
+}
+
 bool firebirdDriverAvailable()
 {
     return QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"));
@@ -25,6 +33,11 @@ QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString
                                     const ConnectionParams& params)
 {
     closeConnection(connectionName);
+    // The engine opens a local name itself: a FIFO would hold it forever and a folder or
+    // device is no database, so only an ordinary file goes to it. A name on a server
+    // ("host:path") is the server's to check.
+    if (!isServerPath(databaseName) && isSpecialFile(databaseName))
+        throw AppError(notADatabaseFileMessage(databaseName));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
     db.setDatabaseName(databaseName);
     db.setUserName(params.user);

@@ -19,11 +19,16 @@ struct ConnectionParams {
     static ConnectionParams fromIni(const IniFile& ini);
 };
 
+// "O banco de dados <name> não é um arquivo de banco de dados: é uma pasta." and kin.
+QString notADatabaseFileMessage(const QString& databaseName);
+
 // True when the Firebird driver of the SQL module can be loaded here.
 bool firebirdDriverAvailable();
 
 // Adds (or replaces) the named connection and opens databaseName with params.
-// Throws AppError carrying the database's own message when it cannot be opened.
+// Throws AppError carrying the database's own message when it cannot be opened, and
+// notADatabaseFileMessage, without asking the engine, when a local name is a folder,
+// a FIFO or a device.
 QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString& databaseName,
                                     const ConnectionParams& params);
 

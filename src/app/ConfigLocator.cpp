@@ -2,6 +2,7 @@
 
 #include "app/IniFile.h"
 #include "app/LocalPath.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,10 +54,12 @@ QString configFolder(const QString& programFolder, const QString& fileName, cons
         return p;
     const QString localU = toLocalPath(u);
     if (!QFileInfo::exists(findFileNoCase(localU, fileName))) {
-        if (!QDir().mkpath(localU))
+        // A FIFO or a device is never copied (the copy would wait or never end).
+        const QString source = findFileNoCase(toLocalPath(p), fileName);
+        if (isSpecialFile(source) || !QDir().mkpath(localU))
             return p;
         // QFile::copy never overwrites: a copy that appeared meanwhile is kept.
-        if (!QFile::copy(findFileNoCase(toLocalPath(p), fileName), localU + fileName))
+        if (!QFile::copy(source, localU + fileName))
             return p;
     }
     return QFileInfo::exists(findFileNoCase(localU, fileName)) ? u : p;

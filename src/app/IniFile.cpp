@@ -1,6 +1,7 @@
 #include "app/IniFile.h"
 
 #include "app/AppError.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
@@ -206,8 +207,10 @@ void IniFile::load()
     const qsizetype slash = requested_.lastIndexOf(QLatin1Char('/'));
     path_ = findFileNoCase(requested_.left(slash + 1), requested_.mid(slash + 1));
     QByteArray bytes;
+    // A folder, a FIFO or a device in the file's place reads as a file with no keys
+    // (opening a FIFO would wait for a writer); the configuration check names it.
     QFile file(path_);
-    if (file.open(QIODevice::ReadOnly))
+    if (!isSpecialFile(path_) && file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     parse(bytes);
 }
@@ -266,6 +269,8 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     }
 
     QByteArray bytes;
+    if (isSpecialFile(path_))
+        throw AppError(QStringLiteral("Unable to write to ") + path_);
     if (QFileInfo::exists(path_)) {
         QFile in(path_);
         if (!in.open(QIODevice::ReadOnly))

@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
+#include "app/AccountingConnection.h"
 #include "app/AppError.h"
 #include "app/DatabaseError.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
 #include "app/SqlText.h"
+#include "platform/RegularFile.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -45,6 +47,8 @@ QStringList configurationProblems(const Session& session)
     if (!QFileInfo::exists(ini))
         return {QStringLiteral("Arquivo de configuração não encontrado: ") + ini};
     QStringList problems;
+    if (isSpecialFile(ini))
+        return {QStringLiteral("Arquivo de configuração não é um arquivo comum (é %1): %2").arg(specialFileKind(ini), ini)};
     if (!QFileInfo(ini).isReadable())
         return {QStringLiteral("Arquivo de configuração sem permissão de leitura: ") + ini};
     const IniFile file(ini);
@@ -81,7 +85,10 @@ StartupResult runStartup(Session& session, Dialogs& dialogs)
         result.previousYearOpen = true;
     } catch (const AppError& e) {
         // A database that another program holds is there all the same: say so.
-        if (isDatabaseInUse(e.message()))
+        if (e.message() == notADatabaseFileMessage(session.previousDatabaseName()))
+            dialogs.message(MsgIcon::Information, QString(),
+                            e.message() + QStringLiteral(" Algumas importações não poderão ser efetuadas!!!"));
+        else if (isDatabaseInUse(e.message()))
             dialogs.message(MsgIcon::Information, QString(),
                             QStringLiteral("A base do Exercício Anterior está em uso por outro programa, algumas "
                                            "importações não poderão ser efetuadas!!!"));

@@ -1,6 +1,7 @@
 #include "courtdb/CourtDatabase.h"
 
 #include "app/AppError.h"
+#include "platform/RegularFile.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -41,7 +42,8 @@ CourtFileKind CourtDatabase::kindOf(const QString& path)
     QFile f(path);
     if (!f.exists())
         return CourtFileKind::Missing;
-    if (!f.open(QIODevice::ReadOnly))
+    // A folder, a FIFO (opening it would wait for a writer) or a device is no database.
+    if (isSpecialFile(path) || !f.open(QIODevice::ReadOnly))
         return CourtFileKind::Unknown;
     const QByteArray head = f.read(32);
     if (head.startsWith(QByteArray("SQLite format 3\0", 16)))

@@ -7,6 +7,8 @@
 
 #include <QBitArray>
 #include <QDir>
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -320,6 +322,10 @@ MemTable DataPacket::readFile(const QString& path)
     QFile file(path);
     if (!file.exists())
         throw AppError(QStringLiteral("Arquivo \"%1\" não encontrado.").arg(shown));
+    // Opening a FIFO would wait for a writer, and a device may never end.
+    if (isSpecialFile(path))
+        throw AppError(QStringLiteral("O arquivo \"%1\" não pode ser lido: é %2, não um documento.")
+                           .arg(shown, specialFileKind(path)));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.").arg(shown, file.errorString()));
     const QByteArray bytes = file.readAll();

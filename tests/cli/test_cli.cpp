@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace tcezq::test;
@@ -271,4 +273,128 @@ TEST(Cli, VerificarReadsEveryTableAndTheDocuments)
     EXPECT_TRUE(damaged.out.contains(QStringLiteral("Erro: ")) && damaged.out.contains(fx.databasePath(2014)))
         << damaged.out.toStdString();
     EXPECT_FALSE(damaged.out.contains(QStringLiteral("instalação em ordem")));
+}
+
+namespace {
+
+// What stands in place of a file of the installation.
+enum class Damage { Empty, Truncated, Foreign, Fifo, Folder, Device };
+
+const char* damageName(Damage d)
+{
+    switch (d) {
+    case Damage::Empty: return "empty";
+    case Damage::Truncated: return "truncated";
+    case Damage::Foreign: return "foreign";
+    case Damage::Fifo: return "FIFO";
+    case Damage::Folder: return "folder";
+    case Damage::Device: return "device";
+    }
+    return "?";
+}
+
+// Puts the damage at path, keeping the sound file aside; the destructor puts it back.
+class DamagedFile {
+public:
+    DamagedFile(QString path, Damage damage) : path_(std::move(path)), aside_(path_ + QStringLiteral(".sound"))
+    {
+        const QByteArray sound = readFile(path_);
+        EXPECT_TRUE(QFile::rename(path_, aside_)) << path_.toStdString();
+        const QByteArray name = QFile::encodeName(path_);
+        switch (damage) {
+        case Damage::Empty: writeFile(path_, {}); break;
+        case Damage::Truncated: writeFile(path_, sound.left(sound.size() / 2)); break;
+        // A PNG picture's first bytes and a run of binary.
+        case Damage::Foreign:
+            writeFile(path_, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(3000, '\xA5'));
+            break;
+        case Damage::Fifo: EXPECT_EQ(::mkfifo(name.constData(), 0600), 0); break;
+        case Damage::Folder: EXPECT_TRUE(QDir().mkdir(path_)); break;
+        case Damage::Device: EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path_)); break;
+        }
+    }
+    ~DamagedFile()
+    {
+        QFileInfo(path_).isDir() ? QDir(path_).removeRecursively() : QFile::remove(path_);
+        QFile::rename(aside_, path_);
+    }
+
+private:
+    QString path_;
+    QString aside_;
+};
+
+// Runs tcezq-cli; a run still going after the time given is a hang, killed and reported.
+struct Bounded {
+    bool finished = false;
+    bool crashed = false;
+    int exitCode = -1;
+    QString text; // stdout and stderr
+};
+
+Bounded cliWithin(const QStringList& args, int ms)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TCEZQ_CLI_PATH), args);
+    p.closeWriteChannel();
+    Bounded r;
+    r.finished = p.waitForFinished(ms);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    r.crashed = p.exitStatus() == QProcess::CrashExit;
+    r.exitCode = p.exitCode();
+    r.text = QString::fromUtf8(p.readAll());
+    return r;
+}
+
+} // namespace
+
+// A damaged, foreign or special file (FIFO, folder, device) in place of the configuration,
+// a database or a court document: both commands stop with a message naming that file,
+// never a crash, never a wait on the FIFO.
+TEST(Cli, DamagedAndSpecialFilesAreNamedNeverACrashOrAHang)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies);
+    fx.writeCourtRevenueDocuments();
+    QTemporaryDir out;
+    const QString document = fx.tablesFolder() + QStringLiteral("CODRE_TCE_ZQ.XML");
+
+    struct Case {
+        QString path;
+        QList<Damage> damages;
+    };
+    const QList<Case> cases{
+        // A configuration cut short simply lacks keys; that is named by the key.
+        {fx.iniPath(), {Damage::Empty, Damage::Foreign, Damage::Fifo, Damage::Folder, Damage::Device}},
+        {fx.databasePath(2014),
+         {Damage::Empty, Damage::Truncated, Damage::Foreign, Damage::Fifo, Damage::Folder, Damage::Device}},
+        {document, {Damage::Empty, Damage::Truncated, Damage::Foreign, Damage::Fifo, Damage::Folder, Damage::Device}},
+    };
+    const QList<QStringList> commands{
+        {QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()},
+        {QStringLiteral("gerar"), QStringLiteral("--programa"), fx.programFolder(), QStringLiteral("--saida"),
+         out.path(), QStringLiteral("--anexos"), QStringLiteral("REC"), QStringLiteral("--nao")},
+    };
+    for (const Case& c : cases) {
+        for (const Damage damage : c.damages) {
+            const DamagedFile damaged(c.path, damage);
+            for (const QStringList& command : commands) {
+                SCOPED_TRACE(c.path.toStdString() + " " + damageName(damage) + " " + command.first().toStdString());
+                const Bounded r = cliWithin(command, 60000);
+                ASSERT_TRUE(r.finished) << "hangs: " << r.text.toStdString();
+                EXPECT_FALSE(r.crashed) << r.text.toStdString();
+                EXPECT_EQ(r.exitCode, 2) << r.text.toStdString();
+                EXPECT_TRUE(r.text.contains(c.path)) << r.text.toStdString();
+                EXPECT_FALSE(r.text.contains(QStringLiteral("instalação em ordem")));
+                EXPECT_FALSE(r.text.contains(QStringLiteral("Sucesso")));
+            }
+        }
+    }
+    // The sound installation still runs.
+    EXPECT_EQ(cliWithin(commands.first(), 60000).exitCode, 0);
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }

@@ -3,10 +3,12 @@
 #include "app/AppError.h"
 #include "courtdb/CourtDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tcezq;
 
@@ -35,6 +37,11 @@ TEST(CourtDatabase, KindByTheFirstBytes)
     EXPECT_EQ(CourtDatabase::kindOf(writeFile(dir.filePath("c.mdb"), "texto")), CourtFileKind::Unknown);
     EXPECT_EQ(CourtDatabase::kindOf(writeFile(dir.filePath("d.mdb"), "")), CourtFileKind::Unknown);
     EXPECT_EQ(CourtDatabase::kindOf(dir.filePath("nada.mdb")), CourtFileKind::Missing);
+    // A FIFO (opening it would wait for a writer) and a folder are answered at once.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fila.mdb")).constData(), 0600), 0);
+    EXPECT_EQ(CourtDatabase::kindOf(dir.filePath("fila.mdb")), CourtFileKind::Unknown);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pasta.mdb")));
+    EXPECT_EQ(CourtDatabase::kindOf(dir.filePath("pasta.mdb")), CourtFileKind::Unknown);
 }
 
 TEST(CourtDatabase, OpensSQLiteAndNamesTheFileItCannotOpen)
