@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "ui/GridEditing.h"
 #include "ui/RegistryGrid.h"
 
 #include <QLabel>
@@ -92,24 +93,13 @@ void CourtCodeWindow::alterarClick()
 
 void CourtCodeWindow::ConfirmarClick()
 {
-    grid_->commitPendingEdit();
-    const int row = grid_->currentRow();
-    model_.confirmar();
-    grid_->reload(row);
+    confirmGridChanges(*grid_, model_);
     showMode();
 }
 
 void CourtCodeWindow::FecharClick()
 {
-    const bool change = model_.mode() == EditMode::Change;
-    const int row = grid_->currentRow();
-    try {
-        model_.cancelar();
-    } catch (const AppError& e) {
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
-    }
-    grid_->reload(row);
-    if (!change) {
+    if (cancelGridChanges(*grid_, model_, dialogs_)) {
         accept();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/LockCheck.h"
 #include "app/Session.h"
 #include "ui/FrmPesTCE.h"
+#include "ui/GridEditing.h"
 #include "ui/RegistryGrid.h"
 
 #include <QHBoxLayout>
@@ -126,24 +127,13 @@ void TFrmDeducao::pesqClick()
 
 void TFrmDeducao::ConfirmarClick()
 {
-    grid_->commitPendingEdit();
-    const int row = grid_->currentRow();
-    model_.confirmar();
-    grid_->reload(row);
+    confirmGridChanges(*grid_, model_);
     showMode();
 }
 
 void TFrmDeducao::FecharClick()
 {
-    const bool change = model_.mode() == EditMode::Change;
-    const int row = grid_->currentRow();
-    try {
-        model_.cancelar();
-    } catch (const AppError& e) {
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
-    }
-    grid_->reload(row);
-    if (!change) {
+    if (cancelGridChanges(*grid_, model_, dialogs_)) {
         accept();
         return;
     }
