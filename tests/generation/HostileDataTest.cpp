@@ -146,6 +146,23 @@ TEST(HostileData, ExpenseLinesKeepTheirWidthAndNameWhatChanged)
                                             QStringLiteral("DOTACAO ATUALIZADA FORA DO TAMANHO DO CAMPO"))}));
 }
 
+// Two budget lines of one function whose amounts the engine cannot add up: the run
+// fails on that file with a message that says so, and leaves no file behind.
+TEST(HostileData, ASumBeyondTheEnginesNumbersFailsTheFileWithAClearMessage)
+{
+    WriterTestRun t(kHostileFunctions
+                    + QStringLiteral("UPDATE DESDIS SET FUNCAO = '04', SUBFUNCAO = '122', "
+                                     "DOTAC = 90000000000000000.00;"));
+    const WriterOutput out = t.run(QStringLiteral("DPF"), QStringLiteral("DPF0114S"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::Failed);
+    EXPECT_TRUE(out.result.error.startsWith(QStringLiteral(
+        "Uma soma de valores passa do maior valor que o banco de dados da contabilidade comporta")))
+        << out.result.error.toStdString();
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_EQ(out.result.notWritten, QStringList{QStringLiteral("DPF0114S.TXT")});
+}
+
 // An advance to a person whose name has 71 characters and whose post holds an ESC,
 // of an amount beyond 14 digits, with a purpose longer than the 50 characters the
 // file keeps of it (a cut of the layout: not logged). Advances 11, 12 and 13 cannot be
