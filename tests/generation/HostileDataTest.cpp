@@ -255,6 +255,28 @@ TEST(HostileData, ParticipantLinesKeepTheirWidthAndNameWhatChangedOrWasLeftOut)
         notFound(two, QStringLiteral("FORNECEDOR 7 DO PARTICIPANTE DO PROCESSO 2014/001 - PARTICIPANTE FORA DO ARQUIVO"))));
 }
 
+// Agreement 2's only commitment has no registered supplier: the agreement has no line
+// and is named in the log; agreement 1 is written as usual.
+TEST(HostileData, AnAgreementWithoutAnyRegisteredSupplierIsNamed)
+{
+    WriterTestRun t(kWriterTestBodies + QStringLiteral(
+        "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (1, 'ASSOCIAÇÃO', '01', '11.222.333/0001-81');"
+        "INSERT INTO CADCONV (CONVENIO, PROCESSO, NUMERO, ESPECIF, FONCODIGO, VALOR, DATA) VALUES "
+        "(1, 'CV-1/2014', 'ASSOCIAÇÃO', 'OBJETO 1', '001', 10.00, '2014-01-05');"
+        "INSERT INTO CADCONV (CONVENIO, PROCESSO, NUMERO, ESPECIF, FONCODIGO, VALOR, DATA) VALUES "
+        "(2, 'CV-2/2014', 'SEM FORNECEDOR', 'OBJETO 2', '001', 20.00, '2014-02-05');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, CONVENIO) VALUES "
+        "(1, 1, 1, '2014-01-06', 10.00, 'OR', 1, 1);"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, CONVENIO) VALUES "
+        "(2, 2, 1, '2014-02-06', 20.00, 'OR', 99, 2);"));
+    const WriterOutput out = t.run(QStringLiteral("A21"), QStringLiteral("A210114"));
+
+    ASSERT_EQ(out.lines.size(), 3) << out.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(out.lines[1].startsWith(QStringLiteral("1201401CV-1/2014 ")));
+    EXPECT_EQ(out.log, QStringList{notFound(QStringLiteral("1"), QStringLiteral(
+                           "FORNECEDOR DOS EMPENHOS DO CONVÊNIO CV-2/2014 - CONVÊNIO FORA DO ARQUIVO"))});
+}
+
 // A work whose code has seven digits and a contract whose code has five: more than
 // the file's six and four places.
 TEST(HostileData, WorkCodesLongerThanTheirPlacesKeepTheLineWidthAndAreLogged)
