@@ -29,8 +29,20 @@ bool isDatabaseInUse(const QString& text)
         || text.contains(QStringLiteral("being used by another process"), Qt::CaseInsensitive);
 }
 
+bool isArithmeticOverflow(const QSqlError& error)
+{
+    const QString text = error.text();
+    return text.contains(QStringLiteral("Integer overflow"), Qt::CaseInsensitive)
+        || text.contains(QStringLiteral("numeric overflow"), Qt::CaseInsensitive);
+}
+
 AppError databaseError(const QSqlError& error)
 {
+    if (isArithmeticOverflow(error))
+        return AppError(QStringLiteral("Uma soma de valores passa do maior valor que o banco de dados da contabilidade "
+                                       "comporta (92.233.720.368.547.758,07). Verifique os lançamentos de valor "
+                                       "muito alto.\r(")
+                        + error.text().trimmed() + QLatin1Char(')'));
     if (isConnectionLost(error))
         return AppError(QStringLiteral("A conexão com o banco de dados da contabilidade foi perdida. "
                                        "Verifique o servidor e a rede e gere os arquivos de novo.\r(")

@@ -67,6 +67,14 @@ QString LineFields::money(Money amount, const QString& name, int width)
     return overflowField(amount.isNegative(), width);
 }
 
+QString LineFields::money(const MoneySum& sum, const QString& name, int width)
+{
+    if (const std::optional<Money> total = sum.total())
+        return money(*total, name, width);
+    log(name + QStringLiteral(" FORA DO TAMANHO DO CAMPO"));
+    return overflowField(sum.isNegative(), width);
+}
+
 QString LineFields::money(const QVariant& value, const QString& name, int width)
 {
     try {

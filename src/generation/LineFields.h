@@ -38,6 +38,8 @@ public:
     QString leading(const QString& value, const QString& name, int width);
     // An amount in cents, zero-filled on the left, "-" first when negative.
     QString money(Money amount, const QString& name, int width);
+    // The same for a total: one that left the range of the cent counter does not fit.
+    QString money(const MoneySum& sum, const QString& name, int width);
     // The same for a query value (NULL is zero). A value that cannot be read as an
     // amount is logged as not fitting its field.
     QString money(const QVariant& value, const QString& name, int width);

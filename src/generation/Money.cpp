@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace tcezq {
 namespace {
@@ -185,6 +186,24 @@ Money& Money::operator-=(Money other)
         throw outOfRange(text() + QStringLiteral(" - ") + other.text());
     cents_ = result;
     return *this;
+}
+
+void MoneySum::add(Money amount)
+{
+    // A 128-bit counter cannot overflow from 64-bit amounts within any real file.
+    cents_ += amount.cents();
+}
+
+std::optional<Money> MoneySum::total() const
+{
+    if (cents_ > std::numeric_limits<qint64>::max() || cents_ < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return Money::fromCents(qint64(cents_));
+}
+
+bool MoneySum::isNegative() const
+{
+    return cents_ < 0;
 }
 
 QString moneyText(Money amount)

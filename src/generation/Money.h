@@ -61,6 +61,20 @@ private:
     qint64 cents_ = 0;
 };
 
+// A running total of amounts that never throws: a total beyond the range of the cent
+// counter is kept as out of range (with its sign) instead, so that the line it goes
+// into can say the amount does not fit its field rather than stop the run.
+class MoneySum {
+public:
+    void add(Money amount);
+    // Nothing once the total has left the range of the cent counter.
+    std::optional<Money> total() const;
+    bool isNegative() const;
+
+private:
+    __int128 cents_ = 0;
+};
+
 // The text the writers hand to TamValor (see Money::text).
 QString moneyText(Money amount);
 

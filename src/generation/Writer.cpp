@@ -1,6 +1,7 @@
 #include "generation/Writer.h"
 
 #include "app/Progress.h"
+#include "generation/LineFields.h"
 #include "generation/RunContext.h"
 #include "generation/SubmissionFile.h"
 
@@ -26,7 +27,12 @@ void Writer::write(RunContext& c, const QString& key)
 void Writer::writeHeader(RunContext& c)
 {
     SubmissionFile& f = *c.file;
-    f.writeLine(f.headerLine(typeName(), c.ano, c.bim, c.tipo, c.codorgao, c.nomeorgao, headerBlanks()));
+    // The court code keeps its four places; of the name the layout keeps the first 100
+    // characters.
+    LineFields l(f, QStringLiteral("0"));
+    const QString code = l.text(c.codorgao, QStringLiteral("CÓDIGO DO ÓRGÃO NO CABEÇALHO"), 4);
+    const QString name = l.leading(c.nomeorgao, QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 100);
+    f.writeLine(f.headerLine(typeName(), c.ano, c.bim, c.tipo, code, name, headerBlanks()));
 }
 
 void Writer::writeTrailer(RunContext& c)

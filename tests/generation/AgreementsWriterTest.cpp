@@ -45,7 +45,7 @@ QString trailer(int n)
 // Agreements of 2014: "002/2014" signed in January and "001/2014" in February (so the
 // second in date is the first in process order), "003/2014" in March, "004/2014" in
 // February whose commitment's creditor is not registered (so it has transfers but no
-// agreement line), "005/2014" in December. Agreement 2 belongs to the council and has
+// agreement line, and is named in the log), "005/2014" in December. Agreement 2 belongs to the council and has
 // no end of validity nor publication date.
 const QString kAgreements = QStringLiteral(
     "INSERT INTO CADCONV (CONVENIO, PROCESSO, NUMERO, ESPECIF, FONCODIGO, VALOR, DATA, DTVENC, DTPUB, CONTA, BALCO, "
@@ -152,7 +152,13 @@ struct Case {
     WriterScope scope;
     int bimester;
     QStringList lines;
+    QStringList log;
 };
+
+// 004/2014 has no agreement line: it is named in the log.
+const QStringList kFirstBimesterLog{QStringLiteral(
+    "Registro:1 Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado(Campo:FORNECEDOR DOS EMPENHOS DO "
+    "CONVÊNIO 004/2014 - CONVÊNIO FORA DO ARQUIVO)")};
 
 void PrintTo(const Case& c, std::ostream* os)
 {
@@ -168,7 +174,8 @@ TEST_P(AgreementsWriterTest, WritesTheWholeFile)
     const QString key = QStringLiteral("A21%1").arg(c.bimester, 2, 10, QLatin1Char('0')) + QStringLiteral("14");
     const WriterOutput out = t.run(QStringLiteral("A21"), key, c.scope, c.bimester);
 
-    EXPECT_EQ(out.result.outcome, RunOutcome::Success) << out.result.error.toStdString();
+    EXPECT_EQ(out.result.outcome, c.log.isEmpty() ? RunOutcome::Success : RunOutcome::WithErrors)
+        << out.result.error.toStdString();
     EXPECT_TRUE(out.crLfOnly);
     ASSERT_EQ(out.lines.size(), c.lines.size()) << out.lines.join(QLatin1Char('\n')).toStdString();
     for (int i = 0; i < c.lines.size(); ++i)
@@ -177,17 +184,20 @@ TEST_P(AgreementsWriterTest, WritesTheWholeFile)
                                    {QLatin1Char('3'), 265}, {QLatin1Char('9'), 250}};
     for (int i = 0; i < out.lines.size(); ++i)
         EXPECT_EQ(out.lines[i].size(), widths.value(out.lines[i].at(0))) << "line " << i + 1;
-    EXPECT_FALSE(out.logExists);
+    EXPECT_EQ(out.logExists, !c.log.isEmpty());
+    EXPECT_EQ(out.log, c.log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bimesters, AgreementsWriterTest,
     ::testing::Values(
         Case{"FirstBimesterConsolidated", {}, 1,
-             QStringList{header(QStringLiteral("01"), QStringLiteral("0101"), kPrefeitura)} + firstBimester()},
+             QStringList{header(QStringLiteral("01"), QStringLiteral("0101"), kPrefeitura)} + firstBimester(),
+             kFirstBimesterLog},
         // Every agreement of the bimester, the council's own and the others alike.
         Case{"FirstBimesterForTheCouncil", entityScope(QStringLiteral("0002 - CÂMARA MUNICIPAL DE VALE QUIETO")), 1,
-             QStringList{header(QStringLiteral("01"), QStringLiteral("0202"), kCamara)} + firstBimester()},
+             QStringList{header(QStringLiteral("01"), QStringLiteral("0202"), kCamara)} + firstBimester(),
+             kFirstBimesterLog},
         Case{"SixthBimesterTakesNovemberAndDecember",
              {},
              6,

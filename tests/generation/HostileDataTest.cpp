@@ -146,9 +146,27 @@ TEST(HostileData, ExpenseLinesKeepTheirWidthAndNameWhatChanged)
                                             QStringLiteral("DOTACAO ATUALIZADA FORA DO TAMANHO DO CAMPO"))}));
 }
 
+// Two budget lines of one function whose amounts the engine cannot add up: the run
+// fails on that file with a message that says so, and leaves no file behind.
+TEST(HostileData, ASumBeyondTheEnginesNumbersFailsTheFileWithAClearMessage)
+{
+    WriterTestRun t(kHostileFunctions
+                    + QStringLiteral("UPDATE DESDIS SET FUNCAO = '04', SUBFUNCAO = '122', "
+                                     "DOTAC = 90000000000000000.00;"));
+    const WriterOutput out = t.run(QStringLiteral("DPF"), QStringLiteral("DPF0114S"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::Failed);
+    EXPECT_TRUE(out.result.error.startsWith(QStringLiteral(
+        "Uma soma de valores passa do maior valor que o banco de dados da contabilidade comporta")))
+        << out.result.error.toStdString();
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_EQ(out.result.notWritten, QStringList{QStringLiteral("DPF0114S.TXT")});
+}
+
 // An advance to a person whose name has 71 characters and whose post holds an ESC,
 // of an amount beyond 14 digits, with a purpose longer than the 50 characters the
-// file keeps of it (a cut of the layout: not logged).
+// file keeps of it (a cut of the layout: not logged). Advances 11, 12 and 13 cannot be
+// written: their supplier, their budget line's organ, their budget line are missing.
 const QString kHostileAdvances = kWriterTestBodies + QStringLiteral(
     "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');"
     "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO) VALUES (1, 1, NULL, 'N', '02', '01');"
@@ -157,7 +175,21 @@ const QString kHostileAdvances = kWriterTestBodies + QStringLiteral(
     "'AUXILIAR' || ASCII_CHAR(27) || 'ADMINISTRATIVO');"
     "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
     "(1, 10, 1, '2014-01-10', 1234567890123.45, 'AD', 10, 'SF-10/2014', "
-    "'SUPRIMENTO DE FUNDOS PARA DESPESAS DE PRONTO PAGAMENTO DA SECRETARIA');");
+    "'SUPRIMENTO DE FUNDOS PARA DESPESAS DE PRONTO PAGAMENTO DA SECRETARIA');"
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO) VALUES (2, 1, NULL, 'N', '02', '09');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(2, 11, 1, '2014-01-11', 5.00, 'AD', 99, 'SF-11/2014');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(3, 12, 2, '2014-01-12', 6.00, 'AD', 10, 'SF-12/2014');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(4, 13, 77, '2014-02-13', 7.00, 'AD', 10, 'SF-13/2014');");
+
+QString notFound(const QString& record, const QString& campo)
+{
+    return QStringLiteral("Registro:") + record
+           + QStringLiteral(" Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado(Campo:") + campo
+           + QLatin1Char(')');
+}
 
 TEST(HostileData, AdvanceLinesKeepTheirWidthAndNameWhatChanged)
 {
@@ -173,7 +205,103 @@ TEST(HostileData, AdvanceLinesKeepTheirWidthAndNameWhatChanged)
     const QString one = QStringLiteral("1");
     EXPECT_EQ(out.log, (QStringList{invalid(2, one, QStringLiteral("NOME COM MAIS DE 50 CARACTERES")),
                                     invalid(2, one, QStringLiteral("CARGO COM CARACTERE DE CONTROLE")),
-                                    invalid(2, one, QStringLiteral("VALOR DO SUPRIMENTO FORA DO TAMANHO DO CAMPO"))}));
+                                    invalid(2, one, QStringLiteral("VALOR DO SUPRIMENTO FORA DO TAMANHO DO CAMPO")),
+                                    notFound(one, QStringLiteral("FORNECEDOR DO EMPENHO 11 - EMPENHO FORA DO ARQUIVO")),
+                                    notFound(one, QStringLiteral("ÓRGÃO DO EMPENHO 12 - EMPENHO FORA DO ARQUIVO")),
+                                    notFound(one, QStringLiteral("FICHA DA DESPESA DO EMPENHO 13 - EMPENHO FORA DO ARQUIVO"))}));
+}
+
+// A participant whose kind code has two digits, one whose items add up beyond the
+// range of any amount, one whose supplier is not registered.
+const QString kHostileProcurement = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (1, 'ACME', '10', '11.222.333/0001-81');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (2, 'BETA', '01', '11.222.333/0001-81');"
+    "INSERT INTO CADLIC (NUMLIC, PROCESSO, PROCLIC, DISCR, MODLIC, DATAE, DTPUB, VALOR, EMPRESA) VALUES "
+    "(1, '2014/001', 'PP 001/2014', 'MATERIAL', 'PP01', '2014-01-10', '2014-01-12', 10.00, 1);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (1, 1);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (1, 2);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (1, 7);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (1, 1, 1, 1, 100.00);")
+    + [] {
+          QString items;
+          for (int item = 1; item <= 10; ++item)
+              items += QStringLiteral("INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES "
+                                      "(1, 2, %1, 1, 9999999999999999.99);").arg(item);
+          return items;
+      }();
+
+TEST(HostileData, ParticipantLinesKeepTheirWidthAndNameWhatChangedOrWasLeftOut)
+{
+    WriterTestRun t(kHostileProcurement);
+    const WriterOutput out = t.run(QStringLiteral("LIC"), QStringLiteral("LIC0114"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    QStringList participants;
+    for (const QString& line : out.lines)
+        if (line.startsWith(QLatin1Char('2')))
+            participants.append(line);
+    ASSERT_EQ(participants.size(), 2) << out.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(widthsByRecord(out.lines).value(QLatin1Char('2')), 0);
+    // Kind at 38 (1), amount at 153 (14).
+    EXPECT_EQ(participants[0].mid(38, 1), QStringLiteral("9"));
+    EXPECT_EQ(participants[0].mid(153, 14), QStringLiteral("00000000010000"));
+    EXPECT_EQ(participants[1].mid(38, 1), QStringLiteral("1"));
+    EXPECT_EQ(participants[1].mid(153, 14), QString(14, QLatin1Char('9')));
+    const QString two = QStringLiteral("2");
+    EXPECT_TRUE(out.log.contains(invalid(3, two, QStringLiteral("TIPO DO DOCUMENTO FORA DO TAMANHO DO CAMPO"))))
+        << out.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(out.log.contains(invalid(4, two, QStringLiteral("VALOR FORA DO TAMANHO DO CAMPO"))));
+    EXPECT_TRUE(out.log.contains(
+        notFound(two, QStringLiteral("FORNECEDOR 7 DO PARTICIPANTE DO PROCESSO 2014/001 - PARTICIPANTE FORA DO ARQUIVO"))));
+}
+
+// Agreement 2's only commitment has no registered supplier: the agreement has no line
+// and is named in the log; agreement 1 is written as usual.
+TEST(HostileData, AnAgreementWithoutAnyRegisteredSupplierIsNamed)
+{
+    WriterTestRun t(kWriterTestBodies + QStringLiteral(
+        "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (1, 'ASSOCIAÇÃO', '01', '11.222.333/0001-81');"
+        "INSERT INTO CADCONV (CONVENIO, PROCESSO, NUMERO, ESPECIF, FONCODIGO, VALOR, DATA) VALUES "
+        "(1, 'CV-1/2014', 'ASSOCIAÇÃO', 'OBJETO 1', '001', 10.00, '2014-01-05');"
+        "INSERT INTO CADCONV (CONVENIO, PROCESSO, NUMERO, ESPECIF, FONCODIGO, VALOR, DATA) VALUES "
+        "(2, 'CV-2/2014', 'SEM FORNECEDOR', 'OBJETO 2', '001', 20.00, '2014-02-05');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, CONVENIO) VALUES "
+        "(1, 1, 1, '2014-01-06', 10.00, 'OR', 1, 1);"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, CONVENIO) VALUES "
+        "(2, 2, 1, '2014-02-06', 20.00, 'OR', 99, 2);"));
+    const WriterOutput out = t.run(QStringLiteral("A21"), QStringLiteral("A210114"));
+
+    ASSERT_EQ(out.lines.size(), 3) << out.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(out.lines[1].startsWith(QStringLiteral("1201401CV-1/2014 ")));
+    EXPECT_EQ(out.log, QStringList{notFound(QStringLiteral("1"), QStringLiteral(
+                           "FORNECEDOR DOS EMPENHOS DO CONVÊNIO CV-2/2014 - CONVÊNIO FORA DO ARQUIVO"))});
+}
+
+// A work whose code has seven digits and a contract whose code has five: more than
+// the file's six and four places.
+TEST(HostileData, WorkCodesLongerThanTheirPlacesKeepTheLineWidthAndAreLogged)
+{
+    const QString work = QStringLiteral(
+        "INSERT INTO TCEZQ_OBRA (CODIGO, EMPRESA, MES, ANO, DESCRICAO, CODCIDADE, FONTE1, VLR_FONTE1, FONTE2, "
+        "VLR_FONTE2, FONTE3, VLR_FONTE3, VLRORCAMENTO) VALUES (%1, 1, '12', '2014', 'OBRA %1', '2513', '1', 1.00, "
+        "'2', 0, '3', 0, 1.00);");
+    const QString contract = QStringLiteral(
+        "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, MES, ANO, SERVICO, CNPJ, VALORCONTRATO, EXECUTADOEXERCICIO, "
+        "AEXECUTAR, ISS, INSS) VALUES (%1, %2, '12', '2014', 'SERVIÇO', '11222333000181', 1.00, 0, 0, 0, 0);");
+    WriterTestRun t(kWriterTestBodies + work.arg(7) + work.arg(1234567) + contract.arg(9).arg(7)
+                    + contract.arg(12345).arg(1234567));
+    const WriterOutput out = t.run(QStringLiteral("OBRAS"), QStringLiteral("OBRAS"), {}, 6);
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(out.lines.size(), 6) << out.lines.join(QLatin1Char('\n')).toStdString();
+    const QMap<QChar, int> widths = widthsByRecord(out.lines);
+    EXPECT_GT(widths.value(QLatin1Char('1')), 0);
+    EXPECT_GT(widths.value(QLatin1Char('2')), 0);
+    EXPECT_EQ(out.lines[2].mid(1, 6), QStringLiteral("999999"));
+    EXPECT_EQ(out.lines[4].mid(1, 10), QStringLiteral("9999999999"));
+    EXPECT_EQ(out.log, (QStringList{invalid(3, QStringLiteral("1"), QStringLiteral("IDOBRA FORA DO TAMANHO DO CAMPO")),
+                                    invalid(5, QStringLiteral("2"), QStringLiteral("IDSERVICO FORA DO TAMANHO DO CAMPO")),
+                                    invalid(5, QStringLiteral("2"), QStringLiteral("IDOBRA FORA DO TAMANHO DO CAMPO"))}));
 }
 
 } // namespace

@@ -29,4 +29,21 @@ TEST(WriterHeader, ABodyWithoutANameIsLogged)
                            "CABEÇALHO)")});
 }
 
+// A court code longer than its four places is cut and logged; a control character in
+// the name becomes a blank and is logged; the header keeps its width.
+TEST(WriterHeader, ACourtCodeTooLongOrAControlCharacterInTheNameIsLogged)
+{
+    WriterTestRun t(kData + QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = '01019', "
+                                           "NOME = 'PREFEITURA' || ASCII_CHAR(9) || 'MUNICIPAL' WHERE EMPRESA = 1;"));
+    const WriterOutput out =
+        t.run(QStringLiteral("REC"), QStringLiteral("REC0114S"), entityScope(QStringLiteral("0001 - ")));
+    ASSERT_EQ(out.lines.size(), 4);
+    EXPECT_EQ(out.lines[0].size(), 160);
+    EXPECT_EQ(out.lines[0].mid(36, 4 + 20), QStringLiteral("0101PREFEITURA MUNICIPAL"));
+    const QString invalid = QStringLiteral("Registro:0 Sequência:1 Erro:4 Descrição do Erro: Informação do Registro "
+                                           "Inválida(Campo:");
+    EXPECT_EQ(out.log, (QStringList{invalid + QStringLiteral("CÓDIGO DO ÓRGÃO NO CABEÇALHO COM MAIS DE 4 CARACTERES)"),
+                                    invalid + QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO COM CARACTERE DE CONTROLE)")}));
+}
+
 } // namespace

@@ -38,6 +38,29 @@ SqlText advanceQuery(const RunContext& c)
     return s;
 }
 
+// The advances of the bimester that the advance query leaves out: the budget line does
+// not exist (whatever the scope), or, within the scope, the supplier or the organ is
+// not registered. Flags: no budget line, no supplier, no organ.
+SqlText leftOutAdvanceQuery(const RunContext& c)
+{
+    const ScopeCondition scope = c.scope();
+    SqlText s;
+    s.add(QStringLiteral(
+              "SELECT A.NEMPG AS EMPENHO, CASE WHEN B.FICHA IS NULL THEN 1 ELSE 0 END AS SEM_FICHA, "
+              "CASE WHEN C.CODIF IS NULL THEN 1 ELSE 0 END AS SEM_FORNECEDOR, "
+              "CASE WHEN B.FICHA IS NOT NULL AND T.ORGAO IS NULL THEN 1 ELSE 0 END AS SEM_ORGAO FROM DESPES A "
+              "LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
+              "LEFT JOIN TABORGAO T ON T.PODER = B.PODER AND T.ORGAO = B.ORGAO "
+              "WHERE A.TPEM = 'AD' AND A.VADEM > 0 "))
+        .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
+             {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.ano.toInt()})
+        .add(QStringLiteral("AND (B.FICHA IS NULL OR ((C.CODIF IS NULL OR T.ORGAO IS NULL) AND B.EXTRA = 'N' "))
+        .add(scope.sql, scope.values)
+        .add(QStringLiteral(")) ORDER BY A.NEMPG, A.PKEMP"));
+    return s;
+}
+
 // The returns of advance `empenho` recorded so far, whatever their date, one row per
 // return date; each with the date and the total of the advances of its process.
 SqlText accountingQuery(const RunContext& c, const QVariant& empenho)
@@ -131,6 +154,22 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         p.setFileValue(++done);
         p.pump();
     }
+
+    // Advances that cannot be written are named, so that none goes missing unnoticed.
+    // They have no line: their sequence is 0.
+    const SqlText lq = leftOutAdvanceQuery(c);
+    SqlQuery leftOut(c.db, lq.text);
+    leftOut.exec(lq.values);
+    while (leftOut.next()) {
+        const QString empenho = columnText(leftOut.value(0));
+        const auto name = [&](int flag, const QString& table, const QString& what) {
+            if (leftOut.value(flag).toInt() == 1)
+                f.Log_erro(key, 1, 0, table, what + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+        };
+        name(1, QStringLiteral("DESDIS"), QStringLiteral("FICHA DA DESPESA DO EMPENHO "));
+        name(2, QStringLiteral("DESFOR"), QStringLiteral("FORNECEDOR DO EMPENHO "));
+        name(3, QStringLiteral("TABORGAO"), QStringLiteral("ÓRGÃO DO EMPENHO "));
+    }
     p.setFileValue(++done);
 }
 
@@ -139,6 +178,7 @@ QList<NamedSql> AdvancesWriter::statements(const RunContext& c)
     return {
         {QStringLiteral("SUP advances"), advanceQuery(c)},
         {QStringLiteral("SUP returns"), accountingQuery(c, 30)},
+        {QStringLiteral("SUP advances left out"), leftOutAdvanceQuery(c)},
     };
 }
 

@@ -63,6 +63,19 @@ SqlText amendmentQuery(const RunContext& c)
             {c.period.firstMonth, c.period.secondMonth}};
 }
 
+// The agreements of the bimester's months that have commitments, none of them with a
+// registered supplier: the agreement query, which takes the receiver's tax number from
+// the supplier, leaves them out.
+SqlText leftOutAgreementQuery(const RunContext& c)
+{
+    return {QStringLiteral(
+                "select a.processo from cadconv a where extract(month from a.Data) in (?,?) "
+                "and exists (select 1 from despes d where d.convenio = a.convenio) "
+                "and not exists (select 1 from despes d inner join desfor c on c.codif = d.codif "
+                "where d.convenio = a.convenio) order by a.processo "),
+            {c.period.firstMonth, c.period.secondMonth}};
+}
+
 // The identifiers given to the agreement lines, by process number. A process number
 // is kept in ten characters, so a longer one is known by its first ten.
 class IdTable {
@@ -84,7 +97,7 @@ private:
 
 class AgreementsFile {
 public:
-    explicit AgreementsFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
+    AgreementsFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
     void writeBody();
 
 private:
@@ -94,6 +107,7 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
+    QString key_;
     int range_ = 0;
     int done_ = 0;
 };
@@ -195,13 +209,23 @@ void AgreementsFile::writeBody()
                    Vazio(7),
                    identifier(id)}));
     }
+
+    // Named so that no agreement goes missing unnoticed; they have no line.
+    const SqlText lq = leftOutAgreementQuery(c_);
+    SqlQuery leftOut(c_.db, lq.text);
+    leftOut.exec(lq.values);
+    while (leftOut.next())
+        f_.Log_erro(key_, 1, 0, QStringLiteral("DESFOR"),
+                    QStringLiteral("FORNECEDOR DOS EMPENHOS DO CONVÊNIO ") + columnText(leftOut.value(0))
+                        + QStringLiteral(" - CONVÊNIO FORA DO ARQUIVO"),
+                    3);
 }
 
 } // namespace
 
-void AgreementsWriter::writeBody(RunContext& c, const QString&)
+void AgreementsWriter::writeBody(RunContext& c, const QString& key)
 {
-    AgreementsFile(c).writeBody();
+    AgreementsFile(c, key).writeBody();
 }
 
 QList<NamedSql> AgreementsWriter::statements(const RunContext& c)
@@ -210,6 +234,7 @@ QList<NamedSql> AgreementsWriter::statements(const RunContext& c)
         {QStringLiteral("A21 agreements"), agreementQuery(c)},
         {QStringLiteral("A21 transfers"), transferQuery(c)},
         {QStringLiteral("A21 amendments"), amendmentQuery(c)},
+        {QStringLiteral("A21 agreements left out"), leftOutAgreementQuery(c)},
     };
 }
 

@@ -109,7 +109,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
                columnText(q.value(col::TipoEmpenho)),
                l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30),
                l.text(columnText(q.value(col::ElementoDespesa)), QStringLiteral("ELEMENTO DE DESPESA"), 6),
-               TamValor(columnText(q.value(col::FonteRec)), 3),
+               l.digits(columnText(q.value(col::FonteRec)), QStringLiteral("FONTE DE RECURSO"), 3),
                TamString(tipofor, 1),
                documento,
                l.text(columnText(q.value(col::NomeCredor)), QStringLiteral("NOME DO CREDOR"), 50),

@@ -48,8 +48,9 @@ SqlText procedureQuery(const RunContext& c)
 SqlText participantQuery(const QVariant& numlic)
 {
     return SqlText().add(QStringLiteral("SELECT A.PROCESSO AS PROCESSO,P.CODIF, B.CODTIP AS TIPO_DOC,B.INSMF AS "
-                                        "DOCUMENTO,B.NOME AS NOME FROM PROLIC P INNER JOIN CADLIC A ON A.NUMLIC = "
-                                        "P.NUMLIC INNER JOIN DESFOR B ON B.CODIF = P.CODIF WHERE P.NUMLIC = ? "),
+                                        "DOCUMENTO,B.NOME AS NOME,B.CODIF AS FORNECEDOR FROM PROLIC P INNER JOIN CADLIC A "
+                                        "ON A.NUMLIC = P.NUMLIC LEFT JOIN DESFOR B ON B.CODIF = P.CODIF "
+                                        "WHERE P.NUMLIC = ? "),
                          {numlic});
 }
 

@@ -18,7 +18,7 @@ namespace col {
 enum Procedure {
     Processo, NumLicitacao, Numlic, Recibo, Objeto, Modalidade, Fundamento, DataEmissao, DataPublicacao, Valor
 };
-enum Participant { PartProcesso, PartCodif, PartTipoDoc, PartDocumento, PartNome };
+enum Participant { PartProcesso, PartCodif, PartTipoDoc, PartDocumento, PartNome, PartFornecedor };
 enum Item { ItemNumber, ItemValor };
 // both contract queries
 enum Contract { ContDocumento, ContProcesso, ContContrato, ContValor, ContInicio, ContFim, ContAssinatura, ContPublicacao };

@@ -129,11 +129,11 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
     const QString kind = supplierKind(participants_.value(col::PartTipoDoc), codif, seq);
 
     QList<int> won;
-    Money total;
+    MoneySum total;
     items_.exec(itemQuery(numlic, codif).values);
     while (items_.next()) {
         won.append(items_.value(col::ItemNumber).toInt());
-        total += Money::fromVariant(items_.value(col::ItemValor));
+        total.add(Money::fromVariant(items_.value(col::ItemValor)));
     }
 
     line(fieldsInOrder({QStringLiteral("2"),
@@ -141,7 +141,7 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
                c_.ano,
                processo,
                Vazio(1),
-               kind,
+               l.digits(kind, QStringLiteral("TIPO DO DOCUMENTO"), 1),
                documento,
                l.leading(columnText(participants_.value(col::PartNome)), QStringLiteral("NOME"), 50),
                l.leading(itemRuns(won), QStringLiteral("ITENS"), 50),
@@ -241,8 +241,19 @@ void ProcurementFile::writeBody()
         const QVariant numlic = procedures.value(col::Numlic);
 
         participants_.exec(participantQuery(numlic).values);
-        while (participants_.next())
+        while (participants_.next()) {
+            // A participant whose supplier is not registered has no line: it is named instead.
+            if (participants_.value(col::PartFornecedor).isNull()) {
+                log(2, 0, QStringLiteral("DESFOR"),
+                    QStringLiteral("FORNECEDOR ") + columnText(participants_.value(col::PartCodif))
+                        + QStringLiteral(" DO PARTICIPANTE DO PROCESSO ")
+                        + columnText(participants_.value(col::PartProcesso))
+                        + QStringLiteral(" - PARTICIPANTE FORA DO ARQUIVO"),
+                    3);
+                continue;
+            }
             writeParticipant(numlic);
+        }
 
         const QString procedureProcess = columnText(procedures.value(col::Processo));
         contracts_.exec(contractQuery(c_, numlic).values);

@@ -38,12 +38,6 @@ bool isWholeNumber(const QString& s)
     return !t.isEmpty() && digitsOf(t) == t;
 }
 
-// At least `width` digits, zeros on the left; a longer number comes back whole.
-QString digitsField(const QString& digits, int width)
-{
-    return zero(width - int(digits.size()), digits);
-}
-
 class WorksFile {
 public:
     WorksFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
@@ -56,8 +50,8 @@ private:
     // A code kept as text in the registry (city, resource source, tax number) written as
     // a whole number of at least `width` digits. A value that is empty or not a whole
     // number is logged against the work or contract and written from its digits.
-    QString registryNumber(const QVariant& value, int width, int reg, const QString& table, const QString& field,
-                           const QString& owner);
+    QString registryNumber(LineFields& l, const QVariant& value, int width, int reg, const QString& table,
+                           const QString& field, const QString& owner);
 
     void writeWork(const SqlQuery& q);
     void writeContract(const SqlQuery& q);
@@ -70,11 +64,6 @@ private:
     QString key_;
     int done_ = 0;
 };
-
-QString code(const QVariant& v, int width)
-{
-    return digitsField(columnText(v).trimmed(), width);
-}
 
 QString date(const QVariant& v)
 {
@@ -96,13 +85,13 @@ void WorksFile::line(const QString& text)
     p_.pump();
 }
 
-QString WorksFile::registryNumber(const QVariant& value, int width, int reg, const QString& table,
+QString WorksFile::registryNumber(LineFields& l, const QVariant& value, int width, int reg, const QString& table,
                                   const QString& field, const QString& owner)
 {
     const QString t = columnText(value);
     if (!isWholeNumber(t))
         f_.Log_erro(key_, reg, f_.seq(), table, field + owner, 4);
-    return digitsField(digitsOf(t), width);
+    return l.digits(digitsOf(t), field, width);
 }
 
 void WorksFile::writeWork(const SqlQuery& q)
@@ -112,14 +101,14 @@ void WorksFile::writeWork(const SqlQuery& q)
     // the order of the fields.
     const QString owner = QStringLiteral(" DA OBRA: ") + columnText(q.value(QStringLiteral("IDOBRA")));
     const auto number = [&](const QString& column, const QString& field, int width) {
-        return registryNumber(q.value(column), width, 1, kWorkTable, field, owner);
+        return registryNumber(l, q.value(column), width, 1, kWorkTable, field, owner);
     };
     const QString city = number(QStringLiteral("IDCIDADE"), QStringLiteral("CODCIDADE"), 6);
     const QString source1 = number(QStringLiteral("FONTE1"), QStringLiteral("FONTE1"), 3);
     const QString source2 = number(QStringLiteral("FONTE2"), QStringLiteral("FONTE2"), 3);
     const QString source3 = number(QStringLiteral("FONTE3"), QStringLiteral("FONTE3"), 3);
     line(fieldsInOrder({QStringLiteral("1"),
-               code(q.value(QStringLiteral("IDOBRA")), 6),
+               l.digits(columnText(q.value(QStringLiteral("IDOBRA"))).trimmed(), QStringLiteral("IDOBRA"), 6),
                l.text(columnText(q.value(QStringLiteral("OBRA"))), QStringLiteral("OBRA"), 150),
                l.text(columnText(q.value(QStringLiteral("OBJETIVO"))), QStringLiteral("OBJETIVO"), 50),
                l.text(columnText(q.value(QStringLiteral("LOCALIZACAO"))), QStringLiteral("LOCALIZACAO"), 50),
@@ -143,12 +132,12 @@ void WorksFile::writeContract(const SqlQuery& q)
     const QString owner = QStringLiteral(" DO CONTRATO: ") + columnText(q.value(QStringLiteral("IDSERVICO")))
         + QStringLiteral(" DA OBRA: ") + columnText(q.value(QStringLiteral("IDOBRA")));
     line(fieldsInOrder({QStringLiteral("2"),
-               code(q.value(QStringLiteral("IDSERVICO")), 4),
-               code(q.value(QStringLiteral("IDOBRA")), 6),
+               l.digits(columnText(q.value(QStringLiteral("IDSERVICO"))).trimmed(), QStringLiteral("IDSERVICO"), 4),
+               l.digits(columnText(q.value(QStringLiteral("IDOBRA"))).trimmed(), QStringLiteral("IDOBRA"), 6),
                l.text(columnText(q.value(QStringLiteral("SERVICO"))), QStringLiteral("SERVICO"), 255),
                l.text(columnText(q.value(QStringLiteral("PROCESSOLICITATORIO"))), QStringLiteral("PROCESSOLICITATORIO"), 10),
                l.text(columnText(q.value(QStringLiteral("EMPRESA"))), QStringLiteral("EMPRESA"), 50),
-               registryNumber(q.value(QStringLiteral("CNPJ")), 14, 2, QStringLiteral("TCEZQ_CONTOBRA"), QStringLiteral("CNPJ"),
+               registryNumber(l, q.value(QStringLiteral("CNPJ")), 14, 2, QStringLiteral("TCEZQ_CONTOBRA"), QStringLiteral("CNPJ"),
                            owner),
                l.text(columnText(q.value(QStringLiteral("NCONTRATO"))), QStringLiteral("NCONTRATO"), 50),
                l.money(q.value(QStringLiteral("VALORCONTRATO")), QStringLiteral("VALORCONTRATO"), 14),
@@ -167,8 +156,8 @@ void WorksFile::writeFollowUp(const SqlQuery& q)
 {
     LineFields l(f_, QStringLiteral("3"));
     line(fieldsInOrder({QStringLiteral("3"),
-               code(q.value(QStringLiteral("IDACOMPANHAMENTO")), 4),
-               code(q.value(QStringLiteral("IDSERVICO")), 4),
+               l.digits(columnText(q.value(QStringLiteral("IDACOMPANHAMENTO"))).trimmed(), QStringLiteral("IDACOMPANHAMENTO"), 4),
+               l.digits(columnText(q.value(QStringLiteral("IDSERVICO"))).trimmed(), QStringLiteral("IDSERVICO"), 4),
                date(q.value(QStringLiteral("DATAEVENTO"))),
                l.text(columnText(q.value(QStringLiteral("RESPONSAVEIS"))), QStringLiteral("RESPONSAVEIS"), 255),
                l.text(columnText(q.value(QStringLiteral("SITOBRA"))), QStringLiteral("SITOBRA"), 1),
@@ -179,8 +168,8 @@ void WorksFile::writeAmendment(const SqlQuery& q)
 {
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               code(q.value(QStringLiteral("IDADITIVO")), 4),
-               code(q.value(QStringLiteral("IDSERVICO")), 4),
+               l.digits(columnText(q.value(QStringLiteral("IDADITIVO"))).trimmed(), QStringLiteral("IDADITIVO"), 4),
+               l.digits(columnText(q.value(QStringLiteral("IDSERVICO"))).trimmed(), QStringLiteral("IDSERVICO"), 4),
                l.text(columnText(q.value(QStringLiteral("NUMEROADITIVO"))), QStringLiteral("NUMEROADITIVO"), 10),
                date(q.value(QStringLiteral("DATAADITIVO"))),
                l.text(columnText(q.value(QStringLiteral("PRAZO"))), QStringLiteral("PRAZO"), 100),
