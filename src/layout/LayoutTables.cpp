@@ -194,6 +194,8 @@ FileLayout advances()
              trailer(240)}};
 }
 
+// The dates written from a date value (those of records 1 and 3, and the rendering
+// date of record 2) are blanks when the database has none.
 FileLayout agreements()
 {
     return {S("A21"), S("A21%1\\.TXT").arg(S(kPeriod)), S("01*2*3*9"),
@@ -202,17 +204,18 @@ FileLayout agreements()
               {lit("1"), year(), bimester(), text("NumeroProcesso", 10), text("CNPJRecebedor", 14),
                text("NomeRecebedor", 50), text("Objeto", 150), text("FonteRecurso", 38), money("ValorFonte"),
                blanks(30), lit("00000000000000", "valor fixo"), blanks(30), lit("00000000000000", "valor fixo"),
-               date("InicioVigencia"), date("TerminoVigencia"), date("DataAssinatura"), date("DataPublicacao"),
+               dateOrBlank("InicioVigencia"), dateOrBlank("TerminoVigencia"), dateOrBlank("DataAssinatura"),
+               dateOrBlank("DataPublicacao"),
                blanks(9), digits("identificador", 5), sequence()}},
              {'2', S("repasse"), 165,
               {lit("2"), year(), bimester(), text("Processo", 10), blanks(1), text("Conta", 51),
                dateOrBlank("DataEntregaRecurso"), money("ValorRepasse"), digits("Balco", 14),
-               money("ValorExecutado"), date("DataRecSaldo"), date("DataPrestContas"), blanks(9),
+               money("ValorExecutado"), date("DataRecSaldo"), dateOrBlank("DataPrestContas"), blanks(9),
                digits("identificador", 5), sequence()}},
              {'3', S("aditivo"), 265,
               {lit("3"), year(), bimester(), text("NumeroContrato", 10), blanks(2), text("NumeroTermo", 20),
-               text("Objeto", 150), money("ValorAditivo"), date("VigIni"), date("VigFim"), date("DataAssinatura"),
-               date("DtPubl"), blanks(7), digits("identificador", 5), sequence()}},
+               text("Objeto", 150), money("ValorAditivo"), dateOrBlank("VigIni"), dateOrBlank("VigFim"),
+               dateOrBlank("DataAssinatura"), dateOrBlank("DtPubl"), blanks(7), digits("identificador", 5), sequence()}},
              trailer(250)}};
 }
 
