@@ -79,7 +79,7 @@ QString quoted(const QByteArray& content)
     return QLatin1Char('"') + fromWin1252(clean) + QLatin1Char('"');
 }
 
-QString fieldProblem(const FieldSpec& field, const QByteArray& content, const NamePeriod& period)
+QString fieldProblem(const LayoutField& field, const QByteArray& content, const NamePeriod& period)
 {
     const QString q = quoted(content);
     switch (field.kind) {

@@ -17,7 +17,7 @@ struct NamePeriod {
     QString aa;
 };
 
-QString fieldProblem(const FieldSpec& field, const QByteArray& content, const NamePeriod& period);
+QString fieldProblem(const LayoutField& field, const QByteArray& content, const NamePeriod& period);
 
 // The content as the report quotes it (Windows-1252, control characters as "?").
 QString quoted(const QByteArray& content);

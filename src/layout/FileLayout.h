@@ -25,27 +25,27 @@ enum class FieldKind {
     Count,       // ten digits: the number of lines of the file (trailer)
 };
 
-struct FieldSpec {
+struct LayoutField {
     QString name;   // the column or the value it carries, as reports name it
     int width = 0;
     FieldKind kind = FieldKind::Text;
     QString values; // Literal: the text; Choice: the texts separated by "|"
 };
 
-struct RecordSpec {
+struct LayoutRecord {
     char type = '0';          // the first character of its lines
     QString name;             // "cabeçalho", "empenho", "rodapé" ...
     int length = 0;           // the line length, without CR LF
-    QList<FieldSpec> fields;  // in order; their widths add up to length
+    QList<LayoutField> fields;  // in order; their widths add up to length
 };
 
 struct FileLayout {
     QString kind;            // "REC", "EMP", "ANEXO29", "OBRAS" ...
     QString namePattern;     // a regular expression for the file name; groups "bim" and "aa" when it carries them
     QString order;           // the record types in their allowed order: "0(12*3*4*)*2*3*4*9"
-    QList<RecordSpec> records;
+    QList<LayoutRecord> records;
 
-    const RecordSpec* record(char type) const;
+    const LayoutRecord* record(char type) const;
 };
 
 // Every file kind.

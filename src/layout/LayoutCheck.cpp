@@ -46,7 +46,7 @@ private:
         p.what = what;
         out_.problems.append(p);
     }
-    void addField(qint64 line, const RecordSpec& record, int first, int last, const QString& what)
+    void addField(qint64 line, const LayoutRecord& record, int first, int last, const QString& what)
     {
         LayoutProblem p;
         p.line = line;
@@ -59,22 +59,22 @@ private:
         p.what = what;
         out_.problems.append(p);
     }
-    static int offset(const RecordSpec& record, int field)
+    static int offset(const LayoutRecord& record, int field)
     {
         int at = 0;
         for (int i = 0; i < field; ++i)
             at += record.fields.at(i).width;
         return at;
     }
-    QString problemOf(const FieldSpec& field, const QByteArray& content) const
+    QString problemOf(const LayoutField& field, const QByteArray& content) const
     {
         return fieldProblem(field, content, period_);
     }
 
     void checkLine(qint64 n, const QByteArray& line);
-    void checkFields(qint64 n, const RecordSpec& record, const QByteArray& line);
-    void locateLengthFault(qint64 n, const RecordSpec& record, const QByteArray& line);
-    void checkNumbering(qint64 n, const RecordSpec& record, const QByteArray& line);
+    void checkFields(qint64 n, const LayoutRecord& record, const QByteArray& line);
+    void locateLengthFault(qint64 n, const LayoutRecord& record, const QByteArray& line);
+    void checkNumbering(qint64 n, const LayoutRecord& record, const QByteArray& line);
 
     const FileLayout& layout_;
     NamePeriod period_;
@@ -129,10 +129,10 @@ void Checker::checkLine(qint64 n, const QByteArray& line)
         return;
     }
     const char type = line.at(0);
-    const RecordSpec* record = layout_.record(type);
+    const LayoutRecord* record = layout_.record(type);
     if (!record) {
         QString known;
-        for (const RecordSpec& r : layout_.records)
+        for (const LayoutRecord& r : layout_.records)
             known += QLatin1Char(r.type);
         add(n, QChar(), QStringLiteral("registro %1 desconhecido neste arquivo (os registros são %2)")
                             .arg(quoted(line.left(1)), either(known)));
@@ -154,11 +154,11 @@ void Checker::checkLine(qint64 n, const QByteArray& line)
     checkNumbering(n, *record, line);
 }
 
-void Checker::checkFields(qint64 n, const RecordSpec& record, const QByteArray& line)
+void Checker::checkFields(qint64 n, const LayoutRecord& record, const QByteArray& line)
 {
     int at = 0;
     for (int i = 0; i < record.fields.size(); ++i) {
-        const FieldSpec& f = record.fields.at(i);
+        const LayoutField& f = record.fields.at(i);
         // Numbering is checked on its own (checkNumbering).
         if (f.kind != FieldKind::Sequence && f.kind != FieldKind::Count) {
             const QString what = problemOf(f, line.mid(at, f.width));
@@ -172,7 +172,7 @@ void Checker::checkFields(qint64 n, const RecordSpec& record, const QByteArray& 
 // A line of the wrong length: some field took or lost characters. The fields before
 // it still sit at their columns, those after it at their distance from the line end;
 // the field that can be the one is named (or the range of those that can).
-void Checker::locateLengthFault(qint64 n, const RecordSpec& record, const QByteArray& line)
+void Checker::locateLengthFault(qint64 n, const LayoutRecord& record, const QByteArray& line)
 {
     const int k = int(record.fields.size());
     const int delta = int(line.size()) - record.length;
@@ -180,7 +180,7 @@ void Checker::locateLengthFault(qint64 n, const RecordSpec& record, const QByteA
     std::vector<bool> leftOk(k + 1, false);
     leftOk[0] = true;
     for (int i = 0; i < k; ++i) {
-        const FieldSpec& f = record.fields.at(i);
+        const LayoutField& f = record.fields.at(i);
         const int at = offset(record, i);
         leftOk[i + 1] = leftOk[i] && at + f.width <= line.size() && problemOf(f, line.mid(at, f.width)).isEmpty();
     }
@@ -188,13 +188,13 @@ void Checker::locateLengthFault(qint64 n, const RecordSpec& record, const QByteA
     std::vector<bool> rightOk(k + 1, false);
     rightOk[k] = true;
     for (int i = k - 1; i >= 0; --i) {
-        const FieldSpec& f = record.fields.at(i);
+        const LayoutField& f = record.fields.at(i);
         const int at = offset(record, i) + delta;
         rightOk[i] = rightOk[i + 1] && at >= 0 && problemOf(f, line.mid(at, f.width)).isEmpty();
     }
     int first = -1, last = -1;
     for (int i = 0; i < k; ++i) {
-        const FieldSpec& f = record.fields.at(i);
+        const LayoutField& f = record.fields.at(i);
         const int width = f.width + delta;
         if (!leftOk[i] || !rightOk[i + 1] || width < 0)
             continue;
@@ -224,14 +224,14 @@ void Checker::locateLengthFault(qint64 n, const RecordSpec& record, const QByteA
 
 // The sequence number of numbered lines and the trailer's count, read at the end of
 // the line whatever its length.
-void Checker::checkNumbering(qint64 n, const RecordSpec& record, const QByteArray& line)
+void Checker::checkNumbering(qint64 n, const LayoutRecord& record, const QByteArray& line)
 {
     const qint64 expected = expectedSeq_;
     ++expectedSeq_;
     if (record.fields.isEmpty())
         return;
     const int last = int(record.fields.size()) - 1;
-    const FieldSpec& f = record.fields.at(last);
+    const LayoutField& f = record.fields.at(last);
     if (f.kind != FieldKind::Sequence && f.kind != FieldKind::Count)
         return;
     if (line.size() < f.width)

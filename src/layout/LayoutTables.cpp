@@ -14,51 +14,51 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-FieldSpec lit(const char* text, const char* name = "TIPO DO REGISTRO")
+LayoutField lit(const char* text, const char* name = "TIPO DO REGISTRO")
 {
     return {S(name), int(qstrlen(text)), FieldKind::Literal, S(text)};
 }
-FieldSpec choice(const char* name, int width, const char* values)
+LayoutField choice(const char* name, int width, const char* values)
 {
     return {S(name), width, FieldKind::Choice, S(values)};
 }
-FieldSpec text(const char* name, int width)
+LayoutField text(const char* name, int width)
 {
     return {S(name), width, FieldKind::Text, {}};
 }
-FieldSpec blanks(int width)
+LayoutField blanks(int width)
 {
     return {S("brancos"), width, FieldKind::Blanks, {}};
 }
-FieldSpec digits(const char* name, int width)
+LayoutField digits(const char* name, int width)
 {
     return {S(name), width, FieldKind::Digits, {}};
 }
-FieldSpec money(const char* name)
+LayoutField money(const char* name)
 {
     return {S(name), 14, FieldKind::Money, {}};
 }
-FieldSpec date(const char* name)
+LayoutField date(const char* name)
 {
     return {S(name), 10, FieldKind::Date, {}};
 }
-FieldSpec dateOrBlank(const char* name)
+LayoutField dateOrBlank(const char* name)
 {
     return {S(name), 10, FieldKind::DateOrBlank, {}};
 }
-FieldSpec year()
+LayoutField year()
 {
     return {S("ano"), 4, FieldKind::Year, {}};
 }
-FieldSpec bimester()
+LayoutField bimester()
 {
     return {S("bim"), 2, FieldKind::Bimester, {}};
 }
-FieldSpec sequence()
+LayoutField sequence()
 {
     return {S("sequência"), 10, FieldKind::Sequence, {}};
 }
-FieldSpec count()
+LayoutField count()
 {
     return {S("total de linhas"), 10, FieldKind::Count, {}};
 }
@@ -66,7 +66,7 @@ FieldSpec count()
 // The header every file shares: type name, year, bimester, file kind, time and date
 // of writing, the body's court code and name, blanks up to the line length, the
 // sequence number "0000000001".
-RecordSpec header(const char* typeName, int length)
+LayoutRecord header(const char* typeName, int length)
 {
     return {'0', S("cabeçalho"), length,
             {lit(typeName, "tipo do arquivo"), year(), bimester(), choice("tipo", 1, "O|R"),
@@ -75,7 +75,7 @@ RecordSpec header(const char* typeName, int length)
 }
 
 // "9", blanks, the number of lines of the file.
-RecordSpec trailer(int length)
+LayoutRecord trailer(int length)
 {
     return {'9', S("rodapé"), length, {lit("9"), blanks(length - 11), count()}};
 }
@@ -247,9 +247,9 @@ FileLayout institutionRegistry()
 
 // The records of an annual planning file: "1 ", then its fields, then the line
 // number; the header and trailer of 160.
-FileLayout planning(const char* number, int length, QList<FieldSpec> fields)
+FileLayout planning(const char* number, int length, QList<LayoutField> fields)
 {
-    QList<FieldSpec> all{lit("1 ")};
+    QList<LayoutField> all{lit("1 ")};
     all += fields;
     all.append(sequence());
     const QString n = S(number);
@@ -258,15 +258,15 @@ FileLayout planning(const char* number, int length, QList<FieldSpec> fields)
             {header(typeName.constData(), 160), {'1', S("linha"), length, all}, trailer(160)}};
 }
 
-QList<FieldSpec> values(std::initializer_list<const char*> names)
+QList<LayoutField> values(std::initializer_list<const char*> names)
 {
-    QList<FieldSpec> fields;
+    QList<LayoutField> fields;
     for (const char* name : names)
         fields.append(money(name));
     return fields;
 }
 
-QList<FieldSpec> planningCode()
+QList<LayoutField> planningCode()
 {
     return {digits("COD", 2), blanks(35)};
 }
@@ -276,26 +276,26 @@ QList<FileLayout> planningFiles()
     return {
         planning("29", 200,
                  planningCode() + values({"VCRRA", "VCSTA", "VPIBA", "VCRRB", "VCSTB", "VPIBB", "VCRRC", "VCSTC", "VPIBC"})
-                     + QList<FieldSpec>{blanks(25)}),
+                     + QList<LayoutField>{blanks(25)}),
         planning("30", 200,
                  planningCode() + values({"VPREA", "VPIBA", "VMREB", "VPIBB", "VCBAC", "VCA1C"})
-                     + QList<FieldSpec>{blanks(67)}),
+                     + QList<LayoutField>{blanks(67)}),
         planning("31", 210,
                  planningCode()
                      + values({"VANO1", "VANO2", "VPER1", "VANO3", "VPER2", "VANO4", "VPER3", "VANO5", "VPER4", "VANO6",
                                "VPER5"})
-                     + QList<FieldSpec>{blanks(7)}),
+                     + QList<LayoutField>{blanks(7)}),
         planning("32", 200,
                  planningCode() + values({"VANO1", "VPER1", "VANO2", "VPER2", "VANO3", "VPER3"})
-                     + QList<FieldSpec>{blanks(67)}),
-        planning("33", 200, planningCode() + values({"VANO1", "VANO2", "VANO3"}) + QList<FieldSpec>{blanks(109)}),
+                     + QList<LayoutField>{blanks(67)}),
+        planning("33", 200, planningCode() + values({"VANO1", "VANO2", "VANO3"}) + QList<LayoutField>{blanks(109)}),
         planning("35", 252,
-                 QList<FieldSpec>{text("SETOR", 50), text("TRIBUTO", 50), blanks(50)}
+                 QList<LayoutField>{text("SETOR", 50), text("TRIBUTO", 50), blanks(50)}
                      + values({"VANO3", "VANO2", "VANO1"})
-                     + QList<FieldSpec>{lit("00000000000000", "valor fixo"), blanks(34)}),
-        planning("36", 200, planningCode() + values({"VANO1"}) + QList<FieldSpec>{blanks(137)}),
+                     + QList<LayoutField>{lit("00000000000000", "valor fixo"), blanks(34)}),
+        planning("36", 200, planningCode() + values({"VANO1"}) + QList<LayoutField>{blanks(137)}),
         planning("37", 200,
-                 QList<FieldSpec>{text("DESC1", 50), money("VANO1"), text("DESC2", 50), money("VANO2"), blanks(60)}),
+                 QList<LayoutField>{text("DESC1", 50), money("VANO1"), text("DESC2", 50), money("VANO2"), blanks(60)}),
     };
 }
 
@@ -336,9 +336,9 @@ QList<FileLayout> buildLayouts()
 
 } // namespace
 
-const RecordSpec* FileLayout::record(char type) const
+const LayoutRecord* FileLayout::record(char type) const
 {
-    for (const RecordSpec& r : records)
+    for (const LayoutRecord& r : records)
         if (r.type == type)
             return &r;
     return nullptr;

@@ -252,9 +252,9 @@ TEST(FileLayouts, TablesHoldTogether)
         SCOPED_TRACE(layout.kind.toStdString());
         EXPECT_TRUE(RecordOrder(layout.order).valid());
         QString types;
-        for (const RecordSpec& r : layout.records) {
+        for (const LayoutRecord& r : layout.records) {
             int sum = 0;
-            for (const FieldSpec& f : r.fields) {
+            for (const LayoutField& f : r.fields) {
                 EXPECT_GT(f.width, 0) << r.type << " " << f.name.toStdString();
                 sum += f.width;
             }
