@@ -87,6 +87,7 @@ QString stateWord(GeneratedFileState s)
     case GeneratedFileState::WithErrors: return QStringLiteral("com erros");
     case GeneratedFileState::Filling: return QStringLiteral("sendo preenchido");
     case GeneratedFileState::Problems: return QStringLiteral("não gravado");
+    case GeneratedFileState::OutOfLayout: return QStringLiteral("fora do leiaute");
     }
     return QString();
 }
@@ -110,6 +111,10 @@ void printList(const GeneratedFiles& files)
                           .arg(r.size, 9)
                           .arg(stateWord(r.state)));
     }
+    // What is out of layout, line by line.
+    for (const GeneratedFileRow& r : files.rows())
+        if (r.state == GeneratedFileState::OutOfLayout)
+            print(stdout, QLatin1Char('\n') + r.layoutReport);
 }
 
 } // namespace

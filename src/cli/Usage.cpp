@@ -29,6 +29,11 @@ int usage(const QString& problem)
               "      andamento não é gravado e o da geração anterior fica como estava.\n"
               "      Saída: 0 sucesso, 1 arquivos gerados com erro, 2 geração parada ou com falha,\n"
               "      130 interrompida.\n"
+              "  validar ARQUIVO|PASTA...\n"
+              "      Confere os arquivos de envio (de uma pasta, todos os que ela tem) com o leiaute do\n"
+              "      Tribunal e aponta cada problema como \"arquivo:linha: registro R, campo F (colunas\n"
+              "      a-b): problema\"; os das linhas que o log de erros do arquivo já aponta vêm à parte.\n"
+              "      Saída: 0 leiaute em ordem, 1 arquivos fora do leiaute, 2 arquivo ou pasta ilegível.\n"
               "\n"
               "A pasta do programa (onde fica o QUBA.INI) é a do executável; TCEZQ_PROGRAMA ou --programa\n"
               "indicam outra.\n"));

@@ -31,6 +31,8 @@ int main(int argc, char** argv)
         return tcezq::cli::verificar(args);
     if (command == QLatin1String("gerar"))
         return tcezq::cli::gerar(args, stop);
+    if (command == QLatin1String("validar"))
+        return tcezq::cli::validar(args);
     if (command == QLatin1String("exemplo"))
         return tcezq::cli::exemplo(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("ajuda"))

@@ -13,6 +13,8 @@ QString generatedFileStateCaption(GeneratedFileState state)
         return QStringLiteral("Problemas ao Recuperar os Dados");
     case GeneratedFileState::Filling:
         return QStringLiteral("Arquivo sendo Preenchido");
+    case GeneratedFileState::OutOfLayout:
+        return QStringLiteral("Arquivo Fora do Leiaute");
     }
     return QString();
 }
@@ -41,6 +43,16 @@ void GeneratedFiles::setState(int index, GeneratedFileState state)
     if (index < 0 || index >= rows_.size())
         return;
     rows_[index].state = state;
+    emit rowChanged(index);
+}
+
+void GeneratedFiles::setLayoutCheck(int index, bool keepsLayout, const QString& report)
+{
+    if (index < 0 || index >= rows_.size())
+        return;
+    rows_[index].layoutReport = report;
+    if (!keepsLayout)
+        rows_[index].state = GeneratedFileState::OutOfLayout;
     emit rowChanged(index);
 }
 

@@ -11,11 +11,14 @@
 
 namespace tcezq {
 
-// The numbers are the indexes of the state pictures.
-enum class GeneratedFileState { WithErrors = 0, Success = 1, Problems = 2, Filling = 3 };
+// The numbers are the indexes of the state pictures. OutOfLayout: the file was written
+// but lines its error log does not explain break the court's layout (the run checks
+// every file it wrote).
+enum class GeneratedFileState { WithErrors = 0, Success = 1, Problems = 2, Filling = 3, OutOfLayout = 4 };
 
 // The legend caption of a state: "Arquivo Criado com Erros", "Arquivo Gerado com
-// Sucesso", "Problemas ao Recuperar os Dados", "Arquivo sendo Preenchido".
+// Sucesso", "Problemas ao Recuperar os Dados", "Arquivo sendo Preenchido", "Arquivo
+// Fora do Leiaute".
 QString generatedFileStateCaption(GeneratedFileState state);
 
 struct GeneratedFileRow {
@@ -24,6 +27,7 @@ struct GeneratedFileRow {
     QString date;  // "Data", dd/MM/yyyy, empty until the file is closed
     QString size;  // "Tamanho", e.g. "2 Kb", empty until the file is closed
     GeneratedFileState state = GeneratedFileState::Filling;
+    QString layoutReport; // the layout check of the closed file, empty until checked
 };
 
 class GeneratedFiles : public QObject {
@@ -48,6 +52,10 @@ public:
     // Sets the state of a row (Problems: the file was not written). An index outside
     // the list is ignored.
     void setState(int index, GeneratedFileState state);
+
+    // Records the layout check of a closed file: its report, and the state
+    // OutOfLayout when keepsLayout is false. An index outside the list is ignored.
+    void setLayoutCheck(int index, bool keepsLayout, const QString& report);
 
 signals:
     void cleared();

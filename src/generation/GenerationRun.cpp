@@ -9,6 +9,7 @@
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
+#include "layout/LayoutCheck.h"
 #include "platform/DataPacket.h"
 
 #include <QDir>
@@ -126,6 +127,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         // 13. The writers.
         writeFiles(choices);
         snapshot_.reset();
+        const QString layoutLine = checkLayouts(result);
 
         // 14. The court-database imports.
         bool summary = true;
@@ -141,13 +143,16 @@ RunResult GenerationRun::run(const RunChoices& choices)
         progress_.pump();
 
         // 16. The summary.
+        const QString layoutText = layoutLine.isEmpty() ? QString() : CR + layoutLine;
         if (!summary) {
             result.outcome = RunOutcome::Ended;
         } else if (file_.error2() == 1 || (imports_ && imports_->hadErrors())) {
-            dialogs_.message(MsgIcon::Error, QStringLiteral("ERRO"), QStringLiteral("Arquivos Gerados com Erro!"));
+            dialogs_.message(MsgIcon::Error, QStringLiteral("ERRO"),
+                             QStringLiteral("Arquivos Gerados com Erro!") + layoutText);
             result.outcome = RunOutcome::WithErrors;
         } else {
-            dialogs_.message(MsgIcon::Information, kAtencao, QStringLiteral("Arquivos Gerados com Sucesso!"));
+            dialogs_.message(MsgIcon::Information, kAtencao,
+                             QStringLiteral("Arquivos Gerados com Sucesso!") + layoutText);
             result.outcome = RunOutcome::Success;
         }
     } catch (const AppError& e) {
@@ -387,6 +392,34 @@ void GenerationRun::writeFiles(const RunChoices& choices)
         progress_.setOverallValue(++done);
         progress_.pump();
     }
+}
+
+QString GenerationRun::checkLayouts(RunResult& result)
+{
+    const QString folder = file_.outputFolder();
+    int inOrder = 0;
+    for (int i = 0; i < files_.count(); ++i) {
+        const GeneratedFileRow& row = files_.row(i);
+        if (row.state == GeneratedFileState::Filling || row.state == GeneratedFileState::Problems)
+            continue;
+        const layout::LayoutCheck check = layout::checkLayoutFile(folder + row.name, row.name);
+        files_.setLayoutCheck(i, check.ok(), layout::layoutReport(check));
+        if (check.ok())
+            ++inOrder;
+        else
+            result.outOfLayout << row.name;
+        progress_.pump();
+    }
+    if (inOrder == 0 && result.outOfLayout.isEmpty())
+        return QString();
+    QString line = QStringLiteral("Verificação do leiaute: %1 %2 em ordem")
+                       .arg(inOrder)
+                       .arg(inOrder == 1 ? QStringLiteral("arquivo") : QStringLiteral("arquivos"));
+    if (!result.outOfLayout.isEmpty())
+        line += QStringLiteral(", %1 fora do leiaute (%2)")
+                    .arg(result.outOfLayout.size())
+                    .arg(result.outOfLayout.join(QStringLiteral(", ")));
+    return line + QLatin1Char('.');
 }
 
 } // namespace tcezq

@@ -62,6 +62,7 @@ struct RunResult {
     QString focus;   // the control to focus after a validation message: "edfundo", "edtLocal"
     QString error;   // the error text of a failed or interrupted run
     QStringList notWritten; // files of the run not written (failed or interrupted run)
+    QStringList outOfLayout; // files written whose lines break the court's layout
 };
 
 class GenerationRun {
@@ -84,6 +85,10 @@ private:
     bool validate(const RunChoices& choices, RunResult& result);
     void stop(RunResult& result, const QString& text, const QString& focus = QString());
     void writeFiles(const RunChoices& choices);
+    // Checks every file written against the court's layout, marks those that break it
+    // in the list, and gives the summary's line about it (empty when no file was
+    // written).
+    QString checkLayouts(RunResult& result);
 
     Session& session_;
     Dialogs& dialogs_;

@@ -112,9 +112,9 @@ QWidget* GeneratedFilesBox::newLegend()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    // In the order a file goes through them, the rare one last; two by two.
-    const FileState states[] = {FileState::BeingFilled, FileState::Generated,
-                                FileState::CreatedWithErrors, FileState::DataProblem};
+    // In the order a file goes through them, the rare ones last; two by two.
+    const FileState states[] = {FileState::BeingFilled, FileState::Generated, FileState::CreatedWithErrors,
+                                FileState::DataProblem, FileState::OutOfLayout};
     int i = 0;
     for (FileState state : states) {
         auto* picture = new QLabel(legend);
@@ -129,7 +129,8 @@ QWidget* GeneratedFilesBox::newLegend()
         ++i;
     }
     grid->setColumnMinimumWidth(2, 30);
-    grid->setColumnStretch(5, 1);
+    grid->setColumnMinimumWidth(5, 30);
+    grid->setColumnStretch(8, 1);
     return legend;
 }
 

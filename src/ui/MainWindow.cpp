@@ -14,6 +14,7 @@
 #include "ui/FileListMirror.h"
 #include "ui/GenerationLock.h"
 #include "ui/GenerationPanel.h"
+#include "ui/LayoutReportDialog.h"
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
@@ -380,6 +381,19 @@ void TFrmPrincipaltcezq::lstArqsDblClick()
     QTreeWidget* list = PnGerar_->fileList();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (list->topLevelItemCount() == 0 || selected.isEmpty()) return;
+    // A file out of layout opens its layout report (which sets apart the lines its
+    // error log explains); the others their error log.
+    const int index = list->indexOfTopLevelItem(selected.first());
+    if (index >= 0 && index < files_->count() && files_->row(index).state == GeneratedFileState::OutOfLayout) {
+        const GeneratedFileRow& row = files_->row(index);
+        auto window = std::make_unique<LayoutReportDialog>(row.name, row.layoutReport, this);
+        window->setModal(true);
+        if (windowRunner_)
+            windowRunner_(window.get());
+        else
+            window->exec();
+        return;
+    }
     const RunContext& last = run_->context();
     openErrorLog(selected.first()->text(0), last.bim, last.ano, file_->outputFolder(), dialogs_, viewer_);
 }

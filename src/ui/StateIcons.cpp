@@ -83,6 +83,24 @@ QPixmap drawBeingFilled()
     return pm;
 }
 
+// A page whose lines run out of their margin.
+QPixmap drawOutOfLayout()
+{
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x6a, 0x1b, 0x9a), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 10, 13));
+    p.setPen(QPen(QColor(0x6a, 0x1b, 0x9a), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.5, 5), QPointF(9.5, 5));
+    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.5, 8), QPointF(14.5, 8));
+    p.setPen(QPen(QColor(0x6a, 0x1b, 0x9a), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.5, 11), QPointF(9.5, 11));
+    return pm;
+}
+
 } // namespace
 
 QIcon stateIcon(FileState state)
@@ -92,6 +110,7 @@ QIcon stateIcon(FileState state)
     case FileState::Generated: return QIcon(drawGenerated());
     case FileState::DataProblem: return QIcon(drawDataProblem());
     case FileState::BeingFilled: return QIcon(drawBeingFilled());
+    case FileState::OutOfLayout: return QIcon(drawOutOfLayout());
     }
     return {};
 }
@@ -103,6 +122,7 @@ QString stateCaption(FileState state)
     case FileState::Generated: return QStringLiteral("Arquivo Gerado com Sucesso");
     case FileState::DataProblem: return QStringLiteral("Problemas ao Recuperar os Dados");
     case FileState::BeingFilled: return QStringLiteral("Arquivo sendo Preenchido");
+    case FileState::OutOfLayout: return QStringLiteral("Arquivo Fora do Leiaute");
     }
     return {};
 }

@@ -5,8 +5,9 @@
 
 namespace tcezq {
 
-// Numbered as the list has always numbered them.
-enum class FileState { CreatedWithErrors = 0, Generated = 1, DataProblem = 2, BeingFilled = 3 };
+// Numbered as the list has always numbered them; OutOfLayout: lines of the file break
+// the court's layout.
+enum class FileState { CreatedWithErrors = 0, Generated = 1, DataProblem = 2, BeingFilled = 3, OutOfLayout = 4 };
 
 QIcon stateIcon(FileState state);
 // "Arquivo sendo Preenchido", "Arquivo Gerado com Sucesso", ...

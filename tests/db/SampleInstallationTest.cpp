@@ -13,6 +13,7 @@
 #include "generation/GenerationRun.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
+#include "layout/LayoutCheck.h"
 #include "platform/DataPacket.h"
 
 #include <gtest/gtest.h>
@@ -668,6 +669,42 @@ TEST(SampleInstallation, EveryLineHasTheWidthOfItsRecordType)
                 EXPECT_EQ(line.size(), width->second) << "line " << i + 1;
             }
         }
+    }
+}
+
+// Every file the sample gives in the first and the sixth bimester keeps the court's
+// layout, apart from the lines its error log explains, and the run's summary says so.
+TEST(SampleInstallation, EveryFileKeepsTheLayoutApartFromWhatItsLogExplains)
+{
+    REQUIRE_SAMPLE();
+    for (const int bimester : {1, 6}) {
+        SCOPED_TRACE(bimester);
+        const SampleRun& run = runOf(bimester);
+        const QStringList paths = tcezq::layout::submissionFilesIn(run.out.path());
+        EXPECT_FALSE(paths.isEmpty());
+        for (const QString& path : paths) {
+            const tcezq::layout::LayoutCheck check = tcezq::layout::checkLayoutFile(path, QFileInfo(path).fileName());
+            EXPECT_TRUE(check.ok()) << tcezq::layout::layoutReport(check).toStdString();
+        }
+        EXPECT_EQ(run.result.outOfLayout, QStringList());
+        // The function line of the budget line planted without function: blank where
+        // the layout asks for digits, and logged.
+        const QString dpf =
+            run.out.filePath(QStringLiteral("DPF%1").arg(bimester, 2, 10, QLatin1Char('0')) + QStringLiteral("14S.TXT"));
+        const tcezq::layout::LayoutCheck check = tcezq::layout::checkLayoutFile(dpf, QStringLiteral("DPF"));
+        EXPECT_EQ(check.readError, QString());
+        QStringList explained;
+        for (const tcezq::layout::LayoutProblem& p : check.problems)
+            if (p.explained)
+                explained << tcezq::layout::problemLine(check.file, p).replace(QRegularExpression(QStringLiteral(":\\d+:")),
+                                                                                QStringLiteral(":N:"));
+        EXPECT_EQ(explained, QStringList({"DPF:N: registro 1, campo FUNCAO (colunas 3-4): \"  \" não é um número (só dígitos)",
+                                          "DPF:N: registro 1, campo SUBFUNCAO (colunas 5-7): \"   \" não é um número (só "
+                                          "dígitos)"}));
+        ASSERT_FALSE(run.dialogs.texts().isEmpty());
+        EXPECT_TRUE(run.dialogs.texts().last().endsWith(
+            QStringLiteral("\rVerificação do leiaute: %1 arquivos em ordem.").arg(paths.size())))
+            << run.dialogs.texts().last().toStdString();
     }
 }
 

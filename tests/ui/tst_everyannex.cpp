@@ -58,7 +58,8 @@ private slots:
 
         // The sample plants data problems: the run ends with errors, nothing else is said.
         QCOMPARE(dialogs.boxes.size(), 1);
-        QCOMPARE(dialogs.boxes[0].text, QString("Arquivos Gerados com Erro!"));
+        QCOMPARE(dialogs.boxes[0].text,
+                 QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 17 arquivos em ordem."));
         auto* list = child<QTreeWidget>(&w, "lstArqs");
         QStringList listed;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {

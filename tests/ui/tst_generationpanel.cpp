@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(found, 1);
     }
 
-    void legendHasFourPictures()
+    void legendHasAPicturePerState()
     {
         QStringList captions;
         for (const QLabel* l : panel()->findChildren<QLabel*>())
@@ -167,7 +167,7 @@ private slots:
                 QCOMPARE(l->pixmap().size(), QSize(16, 16));
                 captions << l->objectName();
             }
-        QCOMPARE(captions.size(), 4);
+        QCOMPARE(captions.size(), 5);
     }
 
     void fundBoxTakesThreeDigits_data()

@@ -11,6 +11,7 @@
 #include "generation/SubmissionFile.h"
 #include "ui/FileListMirror.h"
 #include "ui/GenerationPanel.h"
+#include "ui/LayoutReportDialog.h"
 #include "ui/StateIcons.h"
 
 #include <QComboBox>
@@ -241,7 +242,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes.size(), 1);
         QCOMPARE(s.dialogs.boxes[0].icon, MsgIcon::Information);
         QCOMPARE(s.dialogs.boxes[0].title, QString("Atenção"));
-        QCOMPARE(s.dialogs.boxes[0].text, QString("Arquivos Gerados com Sucesso!"));
+        QCOMPARE(s.dialogs.boxes[0].text,
+                 QString("Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem."));
 
         const QString path = QDir(s.out.path()).filePath("REC0114S.TXT");
         QCOMPARE(linesOf(path), 4); // header, source, revenue, trailer
@@ -286,7 +288,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes.size(), 1);
         QCOMPARE(s.dialogs.boxes[0].icon, MsgIcon::Error);
         QCOMPARE(s.dialogs.boxes[0].title, QString("ERRO"));
-        QCOMPARE(s.dialogs.boxes[0].text, QString("Arquivos Gerados com Erro!"));
+        QCOMPARE(s.dialogs.boxes[0].text,
+                 QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 1 arquivo em ordem."));
         QCOMPARE(s.list()->topLevelItemCount(), 1);
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->text(0), QString("REC0214S.TXT"));
@@ -314,6 +317,41 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].icon, MsgIcon::Warning);
         QCOMPARE(s.dialogs.boxes[0].title, QString("Erro"));
         QCOMPARE(s.dialogs.boxes[0].text, QString("Arquivo de Log não Encontrado!"));
+    }
+
+    // A court code longer than its four characters pushes the header out of its
+    // layout: the file has a state of its own and opens its layout report.
+    void fileOutOfLayoutShowsItsStateAndOpensItsReport()
+    {
+        Installed s(kWriterTestBodies + kCleanRevenue + "UPDATE TABEMPRESA SET COD_TCE = '010199';");
+        QVERIFY(s.show());
+        QStringList reports;
+        s.w->setWindowRunner([&](QDialog* d) {
+            auto* report = qobject_cast<LayoutReportDialog*>(d);
+            QVERIFY(report);
+            QVERIFY(d->isModal());
+            QCOMPARE(d->windowTitle(), QString("Verificação do Leiaute - REC0114S.TXT"));
+            reports << report->report();
+        });
+        s.chooseFolder(s.out.path());
+        s.tick("rbrecbbaas");
+        s.pressGerar();
+
+        QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 0 arquivos "
+                                                 "em ordem, 1 fora do leiaute (REC0114S.TXT)."}));
+        QTreeWidgetItem* row = s.list()->topLevelItem(0);
+        QCOMPARE(row->data(0, FileListMirror::StateRole).toInt(), 4);
+        QCOMPARE(pictureOf(row->icon(0)), pictureOf(stateIcon(FileState::OutOfLayout)));
+        QCOMPARE(stateCaption(FileState::OutOfLayout), QString("Arquivo Fora do Leiaute"));
+
+        const QPoint at = s.list()->visualItemRect(row).center();
+        QTest::mouseClick(s.list()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(s.list()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(reports,
+                 QStringList({"REC0114S.TXT:1: registro 0, campos codorgao a brancos (colunas 37-150): a linha tem 162 "
+                              "caracteres, o leiaute do registro 0 pede 160\n"
+                              "REC0114S.TXT: 4 linhas, fora do leiaute (1 problema).\n"}));
+        QCOMPARE(s.viewed, QStringList()); // not the error log
     }
 
     void doubleClickWithoutASelectedRowDoesNothing()
@@ -402,7 +440,8 @@ private slots:
         s.dialogs.boxes.clear();
         s.chooseFolder(s.out.path());
         s.pressGerar();
-        QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!"}));
+        QCOMPARE(s.dialogs.texts(),
+                 QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem."}));
         QCOMPARE(s.rowTexts(0), QStringList({"REC0114S.TXT", "4", "05/03/2014", "1 Kb"}));
         s.verifyUsable();
     }

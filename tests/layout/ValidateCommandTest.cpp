@@ -1,0 +1,86 @@
+// tcezq-cli validar as a person or a script runs it: what it prints, its exit status.
+#include "../generation/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result validar(const QStringList& paths)
+{
+    QProcess p;
+    p.start(QStringLiteral(TCEZQ_CLI_PATH), QStringList{QStringLiteral("validar")} + paths);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        p.kill();
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray planningFile(const QByteArray& value)
+{
+    const QByteArray header = "0ANEXO36   201406O09:07:4505/03/20140001" + QByteArray(100, 'P')
+        + QByteArray(10, ' ') + "0000000001";
+    const QByteArray line = "1 01" + QByteArray(35, ' ') + value + QByteArray(137, ' ') + "0000000002";
+    const QByteArray trailer = "9" + QByteArray(149, ' ') + "0000000003";
+    return header + "\r\n" + line + "\r\n" + trailer + "\r\n";
+}
+
+TEST(ValidateCommand, ReportsEachFileAndExitsByWhatItFound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir(QStringLiteral("ok"));
+    QDir(dir.path()).mkdir(QStringLiteral("vazia"));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(QStringLiteral("ok/ANEXO36.TXT"), planningFile("00000000012345"));
+    write(QStringLiteral("ANEXO36.TXT"), planningFile("-0000000012,45"));
+    write(QStringLiteral("copia.txt"), planningFile("00000000012345"));
+
+    const QString ok = dir.filePath(QStringLiteral("ok"));
+    Result r = validar({ok});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, ok + QStringLiteral("/ANEXO36.TXT: 3 linhas, leiaute em ordem.\n"));
+
+    const QString bad = dir.filePath(QStringLiteral("ANEXO36.TXT"));
+    r = validar({bad, ok});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_EQ(r.out, bad + QStringLiteral(":2: registro 1, campo VANO1 (colunas 40-53): \"-0000000012,45\" não é um "
+                                          "valor em centavos (dígitos, com \"-\" opcional no início)\n")
+                         + bad + QStringLiteral(": 3 linhas, fora do leiaute (1 problema).\n") + ok
+                         + QStringLiteral("/ANEXO36.TXT: 3 linhas, leiaute em ordem.\n"
+                                          "2 arquivos conferidos, 1 fora do leiaute.\n"));
+
+    const struct {
+        QString path;
+        QString error;
+    } unreadable[] = {
+        {dir.filePath(QStringLiteral("copia.txt")),
+         QStringLiteral("tcezq-cli: copia.txt não tem o nome de um arquivo de envio\n")},
+        {dir.filePath(QStringLiteral("nada")), QStringLiteral("tcezq-cli: %1 não encontrado\n").arg(dir.filePath("nada"))},
+        {dir.filePath(QStringLiteral("vazia")),
+         QStringLiteral("tcezq-cli: nenhum arquivo de envio em %1\n").arg(dir.filePath("vazia"))},
+    };
+    for (const auto& u : unreadable) {
+        r = validar({u.path, ok});
+        EXPECT_EQ(r.exitCode, 2) << u.path.toStdString();
+        EXPECT_EQ(r.err, u.error);
+    }
+    r = validar({});
+    EXPECT_EQ(r.exitCode, 2);
+}
+
+} // namespace
