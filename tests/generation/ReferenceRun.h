@@ -14,6 +14,7 @@
 #include "generation/RunContext.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
+#include "reference/PerLineAdvancesWriter.h"
 #include "reference/PerLineCommitmentWriter.h"
 #include "reference/PerLineExpenseByFunctionWriter.h"
 #include "reference/PerLineExpenseWriter.h"
@@ -43,6 +44,7 @@ inline const QList<ReferenceWriter>& referenceWriters()
         {QStringLiteral("DES"), [] { return std::make_unique<reference::PerLineExpenseWriter>(); }},
         {QStringLiteral("DPF"), [] { return std::make_unique<reference::PerLineExpenseByFunctionWriter>(); }},
         {QStringLiteral("EMP"), [] { return std::make_unique<reference::PerLineCommitmentWriter>(); }},
+        {QStringLiteral("SUP"), [] { return std::make_unique<reference::PerLineAdvancesWriter>(); }},
     };
     return all;
 }
