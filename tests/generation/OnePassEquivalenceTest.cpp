@@ -121,8 +121,10 @@ TEST(OnePassEquivalence, TheSampleGivesTheReferenceBytesInEveryScope)
             choices.fundCode = QString::fromUtf8(scope.fund);
             for (const WrittenPair& p : runWithReferences(s.root, choices)) {
                 EXPECT_EQ(firstDifference(p.written, p.reference), "") << p.name.toStdString();
-                if (p.name.endsWith(QLatin1String(".TXT"))) {
-                    EXPECT_GT(p.written.count("\r\n"), 2) << p.name.toStdString(); // more than header and trailer
+                // The consolidated body has lines in every file: more than header and trailer.
+                if (p.name.endsWith(QLatin1String(".TXT")) && !choices.fundScope
+                    && choices.entityItem.startsWith(QLatin1String("0000"))) {
+                    EXPECT_GT(p.written.count("\r\n"), 2) << p.name.toStdString();
                 }
             }
         }

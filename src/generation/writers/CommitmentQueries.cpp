@@ -121,6 +121,14 @@ BoundSql commitmentQuery(const RunContext& c)
     return s;
 }
 
+BoundSql commitmentCountQuery(const RunContext& c)
+{
+    const BoundSql rows = commitmentQuery(c);
+    BoundSql s;
+    s.add(QStringLiteral("SELECT COUNT(*) FROM (") + rows.text + QStringLiteral(") N"), rows.values);
+    return s;
+}
+
 BoundSql leftOutCommitmentQuery(const RunContext& c)
 {
     const ScopeCondition scope = c.scope();

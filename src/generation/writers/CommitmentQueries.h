@@ -65,6 +65,8 @@ enum EarlierPaymentAnnulment { EpaNumeroObCheque, EpaDataAnula, EpaNotaAnula, Ep
 
 // The commitments issued in the bimester, one row per commitment.
 BoundSql commitmentQuery(const RunContext& c);
+// How many rows the commitment query gives.
+BoundSql commitmentCountQuery(const RunContext& c);
 // The commitments of the bimester the commitment query cannot carry: without a
 // supplier, or on a budget line that does not exist (these belong to no entity, so
 // every scope names them). Columns: EMPENHO, SEM_FORNECEDOR, SEM_FICHA (1 or 0).

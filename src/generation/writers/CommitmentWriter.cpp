@@ -207,10 +207,21 @@ void CommitmentFile::writePaymentAnnulment(const QVariantList& row, int numero, 
 
 void CommitmentFile::writeBody()
 {
+    // The commitments are counted first, for the bar, then read once, forward: none is
+    // held once written.
+    int count = 0;
+    {
+        const BoundSql nq = commitmentCountQuery(c_);
+        SqlQuery n(c_.db, nq.text);
+        n.exec(nq.values);
+        if (n.next())
+            count = n.value(0).toInt();
+    }
     const BoundSql cq = commitmentQuery(c_);
     SqlQuery commitments(c_.db, cq.text);
+    commitments.streamRows();
     commitments.exec(cq.values);
-    p_.setFileRange(commitments.size() + 2);
+    p_.setFileRange(count + 2);
     int done = 1;
     p_.setFileValue(done);
     p_.pump();
@@ -309,6 +320,7 @@ QList<NamedSql> CommitmentWriter::statements(const RunContext& c)
     const auto once = [](const BoundSql& b) { return SqlText{b.text, b.values}; };
     return {
         {QStringLiteral("EMP commitments"), once(commitmentQuery(c))},
+        {QStringLiteral("EMP commitment count"), once(commitmentCountQuery(c))},
         {QStringLiteral("EMP payments"), once(paymentQuery(c))},
         {QStringLiteral("EMP annulments"), once(annulmentQuery(c))},
         {QStringLiteral("EMP payment annulments"), once(paymentAnnulmentQuery(c))},
