@@ -8,6 +8,8 @@
 
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace tcezq {
 
 ConnectionParams ConnectionParams::fromIni(const IniFile& ini)
@@ -15,6 +17,11 @@ ConnectionParams ConnectionParams::fromIni(const IniFile& ini)
     ConnectionParams p;
     p.user = ini.value(QStringLiteral("QUBA"), QStringLiteral("Usuario_BD"), p.user);
     p.password = ini.value(QStringLiteral("QUBA"), QStringLiteral("Senha_BD"), p.password);
+    // A number of pages; what is not one keeps the default, and too many are capped.
+    bool ok = false;
+    const int pages = ini.value(QStringLiteral("QUBA"), QStringLiteral("Cache_Paginas_BD")).trimmed().toInt(&ok);
+    if (ok && pages >= 0)
+        p.pageBuffers = std::min(pages, kMaxPageBuffers);
     return p;
 }
 
@@ -45,7 +52,13 @@ QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString
     // Dialect 3 is the driver's own; no character set is forced by the product, the
     // driver asks for UTF8 so that accented names arrive intact.
     db.setConnectOptions(QStringLiteral("ISC_DPB_SQL_ROLE_NAME=") + params.role);
-    if (!db.open()) {
+    bool opened = false;
+    {
+        const PageCacheSizer sizer(databaseName, params.user, params.password,
+                                   isServerPath(databaseName) ? 0 : params.pageBuffers);
+        opened = db.open();
+    }
+    if (!opened) {
         const QString text = db.lastError().text();
         db = QSqlDatabase();
         closeConnection(connectionName);

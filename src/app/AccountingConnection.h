@@ -2,6 +2,8 @@
 // Opening an accounting database (Firebird, through Qt's QIBASE driver). A local
 // file path opens the database embedded, with no server; "host:path" or
 // "host/port:path" reaches a Firebird server.
+#include "app/PageCache.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -15,6 +17,9 @@ struct ConnectionParams {
     QString user = QStringLiteral("TVLQUBA8");
     QString password = QStringLiteral("kuzo");
     QString role = QStringLiteral("RoleName");
+    // Pages of the cache of a database file opened without a server ("Cache_Paginas_BD";
+    // 0: the engine's default). A server keeps its own.
+    int pageBuffers = kDefaultPageBuffers;
 
     static ConnectionParams fromIni(const IniFile& ini);
 };

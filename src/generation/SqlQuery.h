@@ -25,6 +25,9 @@ public:
     QString text(const QString& name) const { return value(name).toString(); }
     // Rows of a finished select: walks the result to count them, then rewinds.
     int size();
+    // From the next exec on, rows are read forward only and none is kept once the
+    // next is read (size() and first() are then not available). For long results.
+    void streamRows() { q_.setForwardOnly(true); }
     bool first() { return q_.first(); }
     QSqlQuery& raw() { return q_; }
 

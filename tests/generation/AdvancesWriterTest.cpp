@@ -3,6 +3,7 @@
 // of every check, and the scopes.
 #include "FixtureDb.h"
 #include "QtPrinters.h"
+#include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
 #include "generation/RunContext.h"
@@ -210,6 +211,12 @@ void expectStatementsRun(const QString& data, QList<NamedSql> (*statements)(cons
 TEST(AdvancesWriter, TheStatementsItListsRunForEveryScope)
 {
     expectStatementsRun(kWriterTestBodies + kBase + kAdvances, AdvancesWriter::statements);
+}
+
+// Every scope and bimester of this data, as the per-advance query writes it.
+TEST(AdvancesWriter, AgreesWithThePerAdvanceQuery)
+{
+    expectSameAsReference(kWriterTestBodies + kBase + kAdvances, {QStringLiteral("SUP")});
 }
 
 } // namespace

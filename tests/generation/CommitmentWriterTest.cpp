@@ -2,6 +2,7 @@
 // small accounting databases: whole lines of every record type, the error-log lines
 // of every check, the scopes, and the cases that used to break the run.
 #include "QtPrinters.h"
+#include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
 #include "app/Progress.h"
@@ -456,3 +457,30 @@ TEST(CommitmentWriter, ProgressRunsFromHeaderThroughEachCommitmentToTrailer)
 }
 
 } // namespace
+
+// Orders the commitment walk must keep: commitment 100 listed twice (two procurement
+// rows carry its procurement number), commitment 50 whose key (90) comes before those
+// of lower numbers, and a commitment without a number (listed first).
+const QString kAwkwardOrder = QStringLiteral(
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (2, 5, 'PP 13/2013');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(90, 50, 1, '2014-01-05', 70.00, 'OR', 1, 'P-50');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PRODU, PKEMPA) VALUES "
+    "(91, 50, 1, '2014-02-01', -5.00, 'AN', 1, 'SALDO', 90);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (90, 1, '2014-01-06', 70.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (90, 1, 1, 70.00);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (20, 70, 90, 1, 50, '2014-01-07', 70.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (21, 70, 91, 1, 50, '2014-02-08', -5.00, 'C1', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(131, NULL, 1, '2014-02-05', 15.00, 'OR', 2, 'P-X');"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (131, 1, '2014-02-06', 15.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (131, 1, 1, 15.00);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (22, 71, 131, 1, NULL, '2014-02-07', 15.00, 'C2', '9');");
+
+// Every scope and bimester of this data, as the per-commitment queries write it.
+TEST(CommitmentWriterReference, AgreesWithThePerCommitmentQueries)
+{
+    expectSameAsReference(kAll, {QStringLiteral("EMP")});
+    expectSameAsReference(kAll + kAwkwardOrder, {QStringLiteral("EMP")});
+}
+

@@ -2,6 +2,7 @@
 // accounting databases: whole lines, the scopes, ordinary and intra-budgetary lines,
 // carried-over commitments.
 #include "QtPrinters.h"
+#include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
 #include <gtest/gtest.h>
@@ -238,3 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Every scope and bimester of this data, as the per-line queries write it.
+TEST(ExpenseByFunctionWriterReference, AgreesWithThePerLineQueries)
+{
+    expectSameAsReference(kData, {QStringLiteral("DPF")});
+}

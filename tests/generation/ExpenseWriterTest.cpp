@@ -2,6 +2,7 @@
 // databases: whole lines of every record type, the scopes, the carried-over
 // commitments and the error-log line of every check.
 #include "QtPrinters.h"
+#include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
 #include <gtest/gtest.h>
@@ -464,3 +465,9 @@ INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CATEC_ANT, CFPRO_AN
 }
 
 } // namespace
+
+// Every scope and bimester of this data, as the per-line queries write it.
+TEST(ExpenseWriterTest, AgreesWithThePerLineQueries)
+{
+    expectSameAsReference(kData, {QStringLiteral("DES")});
+}

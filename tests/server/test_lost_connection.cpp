@@ -20,22 +20,22 @@ using namespace tcezq::test;
 // Enough budget classifications for the expense file to take a while.
 QString manyClassifications(int count)
 {
-    QString sql = kWriterTestBodies
-        + QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0001', 'ADMINISTRAÇÃO');"
-                         "INSERT INTO TABPROJATIV VALUES ('2001', 'MANUTENÇÃO');");
-    for (int i = 1; i <= count; ++i)
-        sql += QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                              "PROJATIV, CATEC, FONCODIGO, DOTAC) VALUES (%1, 1, 'N', '52211000', '%2', '04', '122', "
-                              "'0001', '2001', '3.3.90.39', '001', 10);")
-                   .arg(i)
-                   .arg(i, 7, 10, QLatin1Char('0'));
-    return sql;
+    return kWriterTestBodies
+           + QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0001', 'ADMINISTRAÇÃO');"
+                            "INSERT INTO TABPROJATIV VALUES ('2001', 'MANUTENÇÃO');"
+                            "SET TERM ^ ;"
+                            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                            "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                            "PROJATIV, CATEC, FONCODIGO, DOTAC) VALUES (:I, 1, 'N', '52211000', LPAD(:I, 7, '0'), "
+                            "'04', '122', '0001', '2001', '3.3.90.39', '001', 10); I = I + 1; END END^"
+                            "SET TERM ; ^")
+                 .arg(count);
 }
 
 TEST(LostConnection, ServerKilledMidRunStopsTheRunWithoutAPartialFile)
 {
     FixtureInstallation fx(2014);
-    fx.createDatabase(2014, manyClassifications(1500));
+    fx.createDatabase(2014, manyClassifications(60000));
     fx.writeCourtRevenueDocuments();
     FirebirdServer server;
     QString error;

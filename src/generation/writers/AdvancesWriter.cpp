@@ -10,6 +10,9 @@
 #include "generation/SubmissionFile.h"
 #include "generation/writers/ColumnText.h"
 
+#include <QHash>
+#include <QList>
+
 namespace tcezq {
 namespace {
 
@@ -17,7 +20,9 @@ enum AdvanceColumn {
     Processo, OrgaoBeneficiado, Objeto, FundamentacaoLegal, Nome, Cpf, Matricula, Cargo, DataConcessao, Empenho,
     ValorSuprimento
 };
-enum AccountingColumn { AcProcesso, AcDataEntrega, AcValor, AcPrazo, AcSaldo, AcDataRecolhimento, AcDataPrestacao };
+enum AccountingColumn {
+    AcProcesso, AcDataEntrega, AcValor, AcPrazo, AcSaldo, AcDataRecolhimento, AcDataPrestacao, AcEmpenho
+};
 
 // The advances granted in the bimester, one row per commitment.
 SqlText advanceQuery(const RunContext& c)
@@ -61,23 +66,32 @@ SqlText leftOutAdvanceQuery(const RunContext& c)
     return s;
 }
 
-// The returns of advance `empenho` recorded so far, whatever their date, one row per
-// return date; each with the date and the total of the advances of its process.
-SqlText accountingQuery(const RunContext& c, const QVariant& empenho)
+// The returns recorded so far of the advances the advance query lists, whatever their
+// date: one row per advance number (the last column), return process, date and
+// accounting date, each with the date and the total of the advances of its process.
+SqlText accountingQuery(const RunContext& c)
 {
-    // Here the budget line has the alias C.
+    // Here the budget line has the alias C; X and Y are the advance and its line.
     const ScopeCondition scope = c.scope(QStringLiteral("C"));
+    const ScopeCondition advanceScope = c.scope(QStringLiteral("Y"));
     SqlText s;
     s.add(QStringLiteral(
               "SELECT A.PROC AS PROCESSO,(SELECT FIRST 1 Z.DATAE FROM DESPES Z WHERE Z.proc = A.proc and Z.tpem = "
               "'AD') AS DATAENTREGA, (SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.proc = A.proc and Z.tpem = 'AD') AS "
               "VALOR, CAST('30' AS VARCHAR(2)) AS PRAZO,SUM(A.VADEM) * -1 AS SALDO,A.DATAE AS DATARECOLHIMENTO,"
-              "B.DTPRESTACAO AS DATAPRESTACAO FROM DESPES A LEFT JOIN DESPESAD B ON B.PKEMP = A.PKEMP INNER JOIN "
-              "DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "))
+              "B.DTPRESTACAO AS DATAPRESTACAO, A.NEMPG AS EMPENHO FROM DESPES A LEFT JOIN DESPESAD B ON B.PKEMP = "
+              "A.PKEMP INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral("AND A.TPEM = 'DA' "))
-        .add(QStringLiteral("AND A.NEMPG = ? "), {empenho})
-        .add(QStringLiteral("GROUP BY A.PROC, A.DATAE,B.DTPRESTACAO "));
+        .add(QStringLiteral("AND A.NEMPG IN (SELECT X.NEMPG FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA "
+                            "WHERE X.TPEM = 'AD' AND Y.EXTRA = 'N' "))
+        .add(advanceScope.sql, advanceScope.values)
+        .add(QStringLiteral("AND X.VADEM > 0 "))
+        .add(QStringLiteral("AND EXTRACT(MONTH FROM X.DATAE) IN (?,?) "),
+             {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM X.DATAE) = ?) "), {c.ano.toInt()})
+        .add(QStringLiteral("GROUP BY A.NEMPG, A.PROC, A.DATAE,B.DTPRESTACAO "
+                            "ORDER BY A.NEMPG, A.PROC, A.DATAE,B.DTPRESTACAO "));
     return s;
 }
 
@@ -100,8 +114,23 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
     p.setFileValue(done);
     p.pump();
 
-    // The accounting statement runs once per advance: prepared once.
-    SqlQuery accounting(c.db, accountingQuery(c, QVariant()).text);
+    // The returns of all the listed advances, read once and kept by advance number
+    // (the advances of one bimester and their returns), in the order of the grouping.
+    QHash<qint64, QList<QVariantList>> returnsOf;
+    {
+        const SqlText rq = accountingQuery(c);
+        SqlQuery rows(c.db, rq.text);
+        rows.streamRows();
+        rows.exec(rq.values);
+        while (rows.next()) {
+            QVariantList row;
+            for (int i = 0; i <= AcEmpenho; ++i)
+                row.append(rows.value(i));
+            returnsOf[row[AcEmpenho].toLongLong()].append(row);
+            p.pump();
+        }
+    }
+    const QList<QVariantList> none;
 
     while (advances.next()) {
         const qint64 seq = f.seq();
@@ -131,10 +160,11 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                    l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14),
                    Vazio(4)}));
 
-        accounting.exec(accountingQuery(c, advances.value(Empenho)).values);
-        while (accounting.next()) {
+        const QVariant number = advances.value(Empenho);
+        const auto found = number.isNull() ? returnsOf.constEnd() : returnsOf.constFind(number.toLongLong());
+        for (const QVariantList& ret : found == returnsOf.constEnd() ? none : found.value()) {
             LineFields r(f, QStringLiteral("2"));
-            const QString returnProcess = r.text(columnText(accounting.value(AcProcesso)), QStringLiteral("PROCESSO"), 20);
+            const QString returnProcess = r.text(columnText(ret[AcProcesso]), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
                 f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
             line(fieldsInOrder({QStringLiteral("2"),
@@ -142,12 +172,12 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                        c.ano,
                        returnProcess,
                        Vazio(1),
-                       dateField(accounting.value(AcDataEntrega)),
-                       r.text(columnText(accounting.value(AcPrazo)), QStringLiteral("PRAZO"), 10),
-                       r.money(accounting.value(AcValor), QStringLiteral("VALOR"), 14),
-                       r.money(accounting.value(AcSaldo), QStringLiteral("SALDO"), 14),
-                       dateField(accounting.value(AcDataRecolhimento)),
-                       dateField(accounting.value(AcDataPrestacao)),
+                       dateField(ret[AcDataEntrega]),
+                       r.text(columnText(ret[AcPrazo]), QStringLiteral("PRAZO"), 10),
+                       r.money(ret[AcValor], QStringLiteral("VALOR"), 14),
+                       r.money(ret[AcSaldo], QStringLiteral("SALDO"), 14),
+                       dateField(ret[AcDataRecolhimento]),
+                       dateField(ret[AcDataPrestacao]),
                        Vazio(134)}));
         }
 
@@ -177,7 +207,7 @@ QList<NamedSql> AdvancesWriter::statements(const RunContext& c)
 {
     return {
         {QStringLiteral("SUP advances"), advanceQuery(c)},
-        {QStringLiteral("SUP returns"), accountingQuery(c, 30)},
+        {QStringLiteral("SUP returns"), accountingQuery(c)},
         {QStringLiteral("SUP advances left out"), leftOutAdvanceQuery(c)},
     };
 }

@@ -52,9 +52,9 @@ const QString kPaymentJoins = QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN
                                              "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
 
 // The invoice of payment row R: the first one linked to its payment order through the
-// instalments and liquidations, else the first one of a commitment. The fallback
-// commitment is either a key slot or the payment's own commitment (R.PKEMP).
-void addInvoiceLookup(BoundSql& s, const QString& column, const QString& alias, bool keyFallback,
+// instalments and liquidations, else the first one of the commitment named by
+// fallback (the payment's own commitment, R.PKEMP, or the annulled one, A.PKEMPA).
+void addInvoiceLookup(BoundSql& s, const QString& column, const QString& alias, const QString& fallback,
                       const QString& indent = QString())
 {
     s.add(QStringLiteral("COALESCE((SELECT FIRST 1 N.%1 FROM NOTA N ").arg(column) + indent
@@ -62,19 +62,25 @@ void addInvoiceLookup(BoundSql& s, const QString& column, const QString& alias, 
           + QStringLiteral("INNER JOIN DESSUB Y ON Y.PKEMP = Z.PKEMP AND Y.NUMLIQ = Z.NUMSUB ") + indent
           + QStringLiteral("INNER JOIN SUBORD S ON S.PKEMP = Y.PKEMP AND S.NUMSUB = Y.NUMSUB ") + indent
           + QStringLiteral("WHERE S.ORDPG = R.ORDPG), (SELECT FIRST 1 N.%1 FROM NOTA N WHERE N.PKEMP = ").arg(column));
-    if (keyFallback)
-        s.addKey(QString());
-    else
-        s.add(QStringLiteral("R.PKEMP"));
-    s.add(QStringLiteral(")) ") + alias);
+    s.add(fallback + QStringLiteral(")) ") + alias);
 }
 
-void addPaymentInvoices(BoundSql& s, bool keyFallback)
+void addPaymentInvoices(BoundSql& s)
 {
-    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral(" AS NOTAFISCAL,"), keyFallback);
-    addInvoiceLookup(s, QStringLiteral("SERIE"), QStringLiteral(" AS SERIENOTAFISCAL,"), keyFallback);
-    addInvoiceLookup(s, QStringLiteral("DTLAN"), QStringLiteral(" AS DATANOTAFISCAL,"), keyFallback);
-    addInvoiceLookup(s, QStringLiteral("CHAVE_NOTA"), QStringLiteral(" AS CODIGOVALIDACAONOTA,"), keyFallback);
+    const QString own = QStringLiteral("R.PKEMP");
+    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral(" AS NOTAFISCAL,"), own);
+    addInvoiceLookup(s, QStringLiteral("SERIE"), QStringLiteral(" AS SERIENOTAFISCAL,"), own);
+    addInvoiceLookup(s, QStringLiteral("DTLAN"), QStringLiteral(" AS DATANOTAFISCAL,"), own);
+    addInvoiceLookup(s, QStringLiteral("CHAVE_NOTA"), QStringLiteral(" AS CODIGOVALIDACAONOTA,"), own);
+}
+
+// The commitments of the bimester, for the commitment table alias: a positive amount
+// dated in one of the bimester's months.
+void addBimesterCommitment(BoundSql& s, const QString& alias, const PeriodValues& p)
+{
+    s.add(QStringLiteral("AND %1.VADEM > 0 ").arg(alias))
+        .add(QStringLiteral("AND EXTRACT(MONTH FROM %1.DATAE) IN (?,?) ").arg(alias), {p.month1, p.month2})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM %1.DATAE) = ? ").arg(alias), {p.year});
 }
 
 const QString kAnnulmentSelect = QStringLiteral(
@@ -115,6 +121,14 @@ BoundSql commitmentQuery(const RunContext& c)
     return s;
 }
 
+BoundSql commitmentCountQuery(const RunContext& c)
+{
+    const BoundSql rows = commitmentQuery(c);
+    BoundSql s;
+    s.add(QStringLiteral("SELECT COUNT(*) FROM (") + rows.text + QStringLiteral(") N"), rows.values);
+    return s;
+}
+
 BoundSql leftOutCommitmentQuery(const RunContext& c)
 {
     const ScopeCondition scope = c.scope();
@@ -139,18 +153,22 @@ BoundSql paymentQuery(const RunContext& c)
     BoundSql s;
     s.add(QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + kOrderOrCheque
           + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,"));
-    addPaymentInvoices(s, true);
-    s.add(QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE "))
+    addPaymentInvoices(s);
+    s.add(QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE, "
+                         "A.NEMPG AS EMPENHO_DO_PAGAMENTO, R.PKEMP AS CHAVE_DO_EMPENHO "))
         .add(kPaymentJoins)
         .add(QStringLiteral("INNER JOIN DESSUB E ON E.PKEMP = R.PKEMP AND E.NUMSUB = R.NUMSUB "
                             "INNER JOIN VIEWLIQ F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMLIQ "))
         .add(QStringLiteral("WHERE B.EXTRA = 'N' "))
-        .add(scope.sql, scope.values)
-        .addKey(QStringLiteral("AND R.PKEMP = "))
-        .add(QStringLiteral(" AND R.VALOR > 0 "))
+        .add(scope.sql, scope.values);
+    addBimesterCommitment(s, QStringLiteral("A"), p);
+    s.add(QStringLiteral("AND R.VALOR > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) "), {p.month1, p.month2})
         .add(QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? "), {p.year})
-        .add(QStringLiteral("GROUP BY R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, R.CONTA "));
+        .add(QStringLiteral("GROUP BY A.NEMPG,R.PKEMP,R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, "
+                            "R.CONTA "
+                            "ORDER BY A.NEMPG,R.PKEMP,R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, "
+                            "R.CONTA "));
     return s;
 }
 
@@ -159,12 +177,16 @@ BoundSql annulmentQuery(const RunContext& c)
     const ScopeCondition scope = c.scope(QStringLiteral("A"));
     const PeriodValues p = periodOf(c);
     BoundSql s;
-    s.add(kAnnulmentSelect.arg(QLatin1Char('Z')) + QStringLiteral("AND D.TPEM in ('AN','DA') "))
-        .add(scope.sql, scope.values)
-        .addKey(QStringLiteral("AND Z.PKEMP = "))
-        .add(QStringLiteral(" AND EXTRACT(MONTH FROM d.datae) IN (?,?) "), {p.month1, p.month2})
+    s.add(kAnnulmentSelect.arg(QLatin1Char('Z'))
+              .replace(QStringLiteral(" FROM DESPES D "), QStringLiteral(", Z.NEMPG AS EMPENHO_ANULADO, Z.PKEMP AS "
+                                                                         "CHAVE_DO_EMPENHO FROM DESPES D "))
+          + QStringLiteral("AND D.TPEM in ('AN','DA') "))
+        .add(scope.sql, scope.values);
+    addBimesterCommitment(s, QStringLiteral("Z"), p);
+    s.add(QStringLiteral("AND EXTRACT(MONTH FROM d.datae) IN (?,?) "), {p.month1, p.month2})
         .add(QStringLiteral("AND EXTRACT(YEAR FROM d.datae) = ? "), {p.year})
-        .add(kAnnulmentGroup.arg(QLatin1Char('Z')));
+        .add(QStringLiteral("GROUP BY Z.NEMPG,Z.PKEMP,D.DATAE,CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) "
+                            "ORDER BY Z.NEMPG,Z.PKEMP,D.DATAE,CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) "));
     return s;
 }
 
@@ -176,24 +198,28 @@ BoundSql paymentAnnulmentQuery(const RunContext& c)
     // The number is that of the commitment's payment the annulment reverses: the
     // commitment's payment row made by the annulment's own payment order (FIRST 1: an
     // order that paid several instalments of the commitment has several such rows).
+    // K is the annulled commitment.
     s.add(QStringLiteral("SELECT (SELECT FIRST 1 CASE WHEN SUBSTRING(X.BALCO FROM 1 FOR 4) = '3111'             "
                          "THEN EXTRACT(YEAR FROM Z.DTLAN)||'OB'||Z.ORDPG         "
                          "WHEN SUBSTRING(X.BALCO FROM 1 FOR 4) <> '3111'             THEN 'CH'||Z.CHEQN END "
                          "FROM RATEIO_PAGAMENTO Z INNER JOIN DESCON X ON X.CONTA = Z.CONTA "
-                         "INNER JOIN DESPES W ON W.pkemp = Z.pkemp WHERE W.pkemp = "))
-        .addKey(QString())
+                         "INNER JOIN DESPES W ON W.pkemp = Z.pkemp WHERE W.pkemp = A.PKEMPA"))
         .add(QStringLiteral(" AND Z.ORDPG = R.ORDPG) \"NUMEROOBCHEQUE\", "))
         .add(QStringLiteral("CAST(R.DTLAN AS DATE) AS DATAANULA,"));
-    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral("   AS notaanula, "), true, QStringLiteral("  "));
-    s.add(QStringLiteral("  A.nempg AS NUMEROEMPENHO, SUM(R.VALOR) * -1 AS VALORANULA "))
+    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral("   AS notaanula, "), QStringLiteral("A.PKEMPA"),
+                     QStringLiteral("  "));
+    s.add(QStringLiteral("  A.nempg AS NUMEROEMPENHO, SUM(R.VALOR) * -1 AS VALORANULA, "
+                         "K.NEMPG AS EMPENHO_ANULADO, A.PKEMPA AS CHAVE_DO_EMPENHO "))
         .add(kPaymentJoins)
+        .add(QStringLiteral("INNER JOIN DESPES K ON K.PKEMP = A.PKEMPA "))
         .add(QStringLiteral("WHERE B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) "), {p.month1, p.month2})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? "), {p.year})
-        .addKey(QStringLiteral("AND A.PKEMPA = "))
-        .add(QStringLiteral(" AND R.VALOR < 0 "))
-        .add(QStringLiteral("GROUP BY A.nempg, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN "));
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? "), {p.year});
+    addBimesterCommitment(s, QStringLiteral("K"), p);
+    s.add(QStringLiteral("AND R.VALOR < 0 "))
+        .add(QStringLiteral("GROUP BY K.NEMPG, A.PKEMPA, A.nempg, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN "
+                            "ORDER BY K.NEMPG, A.PKEMPA, A.nempg, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN "));
     return s;
 }
 
@@ -203,7 +229,7 @@ BoundSql earlierPaymentQuery(const RunContext& c)
     const PeriodValues p = periodOf(c);
     BoundSql s;
     s.add(QStringLiteral("SELECT R.NEMPG AS EMPENHO,") + kOrderOrCheque + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,"));
-    addPaymentInvoices(s, false);
+    addPaymentInvoices(s);
     s.add(QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE "))
         .add(kPaymentJoins)
         .add(QStringLiteral("WHERE B.EXTRA = 'N' "))
@@ -241,7 +267,8 @@ BoundSql earlierPaymentAnnulmentQuery(const RunContext& c)
     // The invoice fallback looks at the annulled payment's own commitment (R.PKEMP),
     // which the grouping therefore includes.
     s.add(QStringLiteral("SELECT ") + kOrderOrCheque + QStringLiteral("R.DTLAN AS DATAANULA,"));
-    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral("   AS notaanula, "), false, QStringLiteral("  "));
+    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral("   AS notaanula, "), QStringLiteral("R.PKEMP"),
+                     QStringLiteral("  "));
     s.add(QStringLiteral("  A.nempg AS NUMEROEMPENHO, SUM(R.VALOR) AS VALORANULA "))
         .add(kPaymentJoins)
         .add(QStringLiteral("WHERE B.EXTRA = 'N' "))

@@ -1,7 +1,9 @@
 #pragma once
 // The queries of the commitment file (court Annex 14, EMPBBAA). Every value goes in as
-// a bound parameter; the statements that run once per commitment keep a slot for the
-// commitment key, so they are prepared once and re-executed with each key.
+// a bound parameter. Each source is read once: the payments, annulments and payment
+// annulments of all the bimester's commitments come in one query each, in the order of
+// the commitment query (commitment number, then key) and, within a commitment, in the
+// order of their grouping; the writer walks them beside the commitments.
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -14,7 +16,7 @@ struct RunContext;
 namespace commitment {
 
 // Statement text with its bound values in order. A key slot is a "?" whose value is
-// the commitment key of the current commitment, filled in by bind().
+// a commitment key, filled in by bind() (the queries below have none).
 struct BoundSql {
     QString text;
     QVariantList values;
@@ -34,31 +36,44 @@ enum Commitment {
     Empenho, Pkemp, Processo, TipoEmpenho, ProcLicit, ElementoDespesa, FonteRec, TipoFor, NDocumento,
     NomeCredor, DataEmp, ValorEmp, Fundef, Royalties, ClassInstitucional, ClassFuncional, ClassProgramatica
 };
-// payment query of a commitment (records "2")
+// payment query of the bimester's commitments (records "2"); the last two columns
+// are the commitment's number and key
 enum Payment {
     PayOrdpg, PayEmpenho, PayNumeroObCheque, PayDataPagamento, PayNotaFiscal, PaySerieNotaFiscal,
-    PayDataNotaFiscal, PayCodigoValidacaoNota, PayValor, PayDocumento, PayBanco, PayAgencia, PayContaCorrente
+    PayDataNotaFiscal, PayCodigoValidacaoNota, PayValor, PayDocumento, PayBanco, PayAgencia, PayContaCorrente,
+    PayCommitmentNumber, PayCommitmentKey
 };
 // earlier-commitment payment query (records "2"): the same columns without R.ORDPG
 enum EarlierPayment {
     EpEmpenho, EpNumeroObCheque, EpDataPagamento, EpNotaFiscal, EpSerieNotaFiscal, EpDataNotaFiscal,
     EpCodigoValidacaoNota, EpValor, EpDocumento, EpBanco, EpAgencia, EpContaCorrente
 };
-// both commitment-annulment queries (records "3")
-enum Annulment { EmpenhoAnulacao, NotaAnulacao, ValorAnulacao, MotivoAnulacao, DataAnulacao };
-// per-commitment payment annulment query (records "4")
-enum PaymentAnnulment { PaNumeroObCheque, PaDataAnula, PaNotaAnula, PaNumeroEmpenho, PaValorAnula };
+// both commitment-annulment queries (records "3"); the annulment query of the
+// bimester's commitments adds the commitment's number and key
+enum Annulment {
+    EmpenhoAnulacao, NotaAnulacao, ValorAnulacao, MotivoAnulacao, DataAnulacao, AnCommitmentNumber,
+    AnCommitmentKey
+};
+// payment annulment query of the bimester's commitments (records "4"), with the
+// annulled commitment's number and key
+enum PaymentAnnulment {
+    PaNumeroObCheque, PaDataAnula, PaNotaAnula, PaNumeroEmpenho, PaValorAnula, PaCommitmentNumber, PaCommitmentKey
+};
 // earlier-commitment payment annulment query (records "4")
 enum EarlierPaymentAnnulment { EpaNumeroObCheque, EpaDataAnula, EpaNotaAnula, EpaNumeroEmpenho, EpaValorAnula };
 } // namespace col
 
 // The commitments issued in the bimester, one row per commitment.
 BoundSql commitmentQuery(const RunContext& c);
+// How many rows the commitment query gives.
+BoundSql commitmentCountQuery(const RunContext& c);
 // The commitments of the bimester the commitment query cannot carry: without a
 // supplier, or on a budget line that does not exist (these belong to no entity, so
 // every scope names them). Columns: EMPENHO, SEM_FORNECEDOR, SEM_FICHA (1 or 0).
 BoundSql leftOutCommitmentQuery(const RunContext& c);
-// Per commitment (key slots): its payments, its annulments, its payment annulments.
+// Of all the commitments the commitment query lists (and maybe a few more, which the
+// writer passes over): their payments, their annulments, their payment annulments in
+// the bimester.
 BoundSql paymentQuery(const RunContext& c);
 BoundSql annulmentQuery(const RunContext& c);
 BoundSql paymentAnnulmentQuery(const RunContext& c);

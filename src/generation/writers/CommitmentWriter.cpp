@@ -10,6 +10,7 @@
 #include "generation/SubmissionFile.h"
 #include "generation/writers/ColumnText.h"
 #include "generation/writers/CommitmentQueries.h"
+#include "generation/writers/RowsByCommitment.h"
 #include "platform/CnpjCpf.h"
 
 #include <QDate>
@@ -37,6 +38,16 @@ bool blank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
+// The first columns of the current row.
+QVariantList rowOf(const SqlQuery& q, int columns)
+{
+    QVariantList row;
+    row.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        row.append(q.value(i));
+    return row;
+}
+
 // The columns of a payment line, read from either payment query.
 struct Payment {
     QString empenho;
@@ -59,8 +70,8 @@ public:
 private:
     void writeCommitment(const SqlQuery& q);
     void writePayment(const Payment& pay, bool ownCommitment);
-    void writeAnnulments(SqlQuery& q);
-    void writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho, int valor);
+    void writeAnnulment(const QVariantList& row);
+    void writePaymentAnnulment(const QVariantList& row, int numero, int data, int nota, int empenho, int valor);
     void line(const QString& body);
     void logLeftOutCommitments();
 
@@ -163,77 +174,84 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                Vazio(48)}));
 }
 
-void CommitmentFile::writeAnnulments(SqlQuery& q)
+void CommitmentFile::writeAnnulment(const QVariantList& row)
 {
-    while (q.next()) {
-        LineFields l(f_, QStringLiteral("3"));
-        line(fieldsInOrder({QStringLiteral("3"),
-                   c_.bim,
-                   c_.ano,
-                   l.text(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
-                   l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
-                   Vazio(1),
-                   l.money(q.value(col::ValorAnulacao), QStringLiteral("VALOR DA ANULACAO"), 14),
-                   l.text(columnText(q.value(col::MotivoAnulacao)), QStringLiteral("MOTIVO DA ANULACAO"), 50),
-                   l.text(columnText(q.value(col::DataAnulacao)), QStringLiteral("DATA DA ANULACAO"), 10),
-                   Vazio(164)}));
-    }
+    LineFields l(f_, QStringLiteral("3"));
+    line(fieldsInOrder({QStringLiteral("3"),
+               c_.bim,
+               c_.ano,
+               l.text(columnText(row[col::EmpenhoAnulacao]), QStringLiteral("EMPENHO"), 12),
+               l.text(columnText(row[col::NotaAnulacao]), QStringLiteral("NOTA DE ANULACAO"), 12),
+               Vazio(1),
+               l.money(row[col::ValorAnulacao], QStringLiteral("VALOR DA ANULACAO"), 14),
+               l.text(columnText(row[col::MotivoAnulacao]), QStringLiteral("MOTIVO DA ANULACAO"), 50),
+               l.text(columnText(row[col::DataAnulacao]), QStringLiteral("DATA DA ANULACAO"), 10),
+               Vazio(164)}));
 }
 
-void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho,
+void CommitmentFile::writePaymentAnnulment(const QVariantList& row, int numero, int data, int nota, int empenho,
                                            int valor)
 {
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
                c_.bim,
                c_.ano,
-               l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30),
-               l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12),
+               l.text(columnText(row[numero]), QStringLiteral("NUMERO OB CHEQUE"), 30),
+               l.text(columnText(row[nota]), QStringLiteral("NOTA DE ANULACAO"), 12),
                Vazio(1),
-               l.money(q.value(valor), QStringLiteral("VALOR DA ANULACAO"), 14),
-               l.text(columnText(q.value(data)), QStringLiteral("DATA DA ANULACAO"), 10),
-               l.text(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12),
+               l.money(row[valor], QStringLiteral("VALOR DA ANULACAO"), 14),
+               l.text(columnText(row[data]), QStringLiteral("DATA DA ANULACAO"), 10),
+               l.text(columnText(row[empenho]), QStringLiteral("EMPENHO"), 12),
                Vazio(184)}));
 }
 
 void CommitmentFile::writeBody()
 {
+    // The commitments are counted first, for the bar, then read once, forward: none is
+    // held once written.
+    int count = 0;
+    {
+        const BoundSql nq = commitmentCountQuery(c_);
+        SqlQuery n(c_.db, nq.text);
+        n.exec(nq.values);
+        if (n.next())
+            count = n.value(0).toInt();
+    }
     const BoundSql cq = commitmentQuery(c_);
     SqlQuery commitments(c_.db, cq.text);
+    commitments.streamRows();
     commitments.exec(cq.values);
-    p_.setFileRange(commitments.size() + 2);
+    p_.setFileRange(count + 2);
     int done = 1;
     p_.setFileValue(done);
     p_.pump();
 
-    // The statements run for every commitment are prepared once.
+    // The payments, annulments and payment annulments of all the commitments, each
+    // read once beside the commitment list.
     const BoundSql pq = paymentQuery(c_);
     const BoundSql aq = annulmentQuery(c_);
     const BoundSql paq = paymentAnnulmentQuery(c_);
-    SqlQuery payments(c_.db, pq.text);
-    SqlQuery annulments(c_.db, aq.text);
-    SqlQuery paymentAnnulments(c_.db, paq.text);
+    RowsByCommitment payments(c_.db, pq, col::PayCommitmentNumber, col::PayCommitmentKey);
+    RowsByCommitment annulments(c_.db, aq, col::AnCommitmentNumber, col::AnCommitmentKey);
+    RowsByCommitment paymentAnnulments(c_.db, paq, col::PaCommitmentNumber, col::PaCommitmentKey);
 
     while (commitments.next()) {
         writeCommitment(commitments);
+        const QVariant number = commitments.value(col::Empenho);
         const QVariant pkemp = commitments.value(col::Pkemp);
 
-        payments.exec(pq.bind(pkemp));
-        while (payments.next())
-            writePayment({columnText(payments.value(col::PayEmpenho)), columnText(payments.value(col::PayNumeroObCheque)),
-                          columnText(payments.value(col::PayDataPagamento)), columnText(payments.value(col::PaySerieNotaFiscal)),
-                          columnText(payments.value(col::PayNotaFiscal)), columnText(payments.value(col::PayDataNotaFiscal)),
-                          columnText(payments.value(col::PayCodigoValidacaoNota)), payments.value(col::PayValor),
-                          payments.value(col::PayDocumento), columnText(payments.value(col::PayContaCorrente))},
+        for (const QVariantList& r : payments.rowsOf(number, pkemp))
+            writePayment({columnText(r[col::PayEmpenho]), columnText(r[col::PayNumeroObCheque]),
+                          columnText(r[col::PayDataPagamento]), columnText(r[col::PaySerieNotaFiscal]),
+                          columnText(r[col::PayNotaFiscal]), columnText(r[col::PayDataNotaFiscal]),
+                          columnText(r[col::PayCodigoValidacaoNota]), r[col::PayValor], r[col::PayDocumento],
+                          columnText(r[col::PayContaCorrente])},
                          true);
-
-        annulments.exec(aq.bind(pkemp));
-        writeAnnulments(annulments);
-
-        paymentAnnulments.exec(paq.bind(pkemp));
-        while (paymentAnnulments.next())
-            writePaymentAnnulment(paymentAnnulments, col::PaNumeroObCheque, col::PaDataAnula, col::PaNotaAnula,
-                                  col::PaNumeroEmpenho, col::PaValorAnula);
+        for (const QVariantList& r : annulments.rowsOf(number, pkemp))
+            writeAnnulment(r);
+        for (const QVariantList& r : paymentAnnulments.rowsOf(number, pkemp))
+            writePaymentAnnulment(r, col::PaNumeroObCheque, col::PaDataAnula, col::PaNotaAnula, col::PaNumeroEmpenho,
+                                  col::PaValorAnula);
 
         p_.setFileValue(++done);
         p_.pump();
@@ -242,6 +260,7 @@ void CommitmentFile::writeBody()
     // Commitments issued earlier in the year.
     const BoundSql epq = earlierPaymentQuery(c_);
     SqlQuery earlierPayments(c_.db, epq.text);
+    earlierPayments.streamRows();
     earlierPayments.exec(epq.values);
     while (earlierPayments.next())
         writePayment({columnText(earlierPayments.value(col::EpEmpenho)), columnText(earlierPayments.value(col::EpNumeroObCheque)),
@@ -254,14 +273,17 @@ void CommitmentFile::writeBody()
 
     const BoundSql eaq = earlierAnnulmentQuery(c_);
     SqlQuery earlierAnnulments(c_.db, eaq.text);
+    earlierAnnulments.streamRows();
     earlierAnnulments.exec(eaq.values);
-    writeAnnulments(earlierAnnulments);
+    while (earlierAnnulments.next())
+        writeAnnulment(rowOf(earlierAnnulments, col::DataAnulacao + 1));
 
     const BoundSql epaq = earlierPaymentAnnulmentQuery(c_);
     SqlQuery earlierPaymentAnnulments(c_.db, epaq.text);
+    earlierPaymentAnnulments.streamRows();
     earlierPaymentAnnulments.exec(epaq.values);
     while (earlierPaymentAnnulments.next())
-        writePaymentAnnulment(earlierPaymentAnnulments, col::EpaNumeroObCheque, col::EpaDataAnula, col::EpaNotaAnula,
+        writePaymentAnnulment(rowOf(earlierPaymentAnnulments, col::EpaValorAnula + 1), col::EpaNumeroObCheque, col::EpaDataAnula, col::EpaNotaAnula,
                               col::EpaNumeroEmpenho, col::EpaValorAnula);
 
     logLeftOutCommitments();
@@ -295,14 +317,13 @@ void CommitmentWriter::writeBody(RunContext& c, const QString& key)
 
 QList<NamedSql> CommitmentWriter::statements(const RunContext& c)
 {
-    const QVariant key = QStringLiteral("1001");
-    const auto perCommitment = [&](const BoundSql& b) { return SqlText{b.text, b.bind(key)}; };
     const auto once = [](const BoundSql& b) { return SqlText{b.text, b.values}; };
     return {
         {QStringLiteral("EMP commitments"), once(commitmentQuery(c))},
-        {QStringLiteral("EMP payments"), perCommitment(paymentQuery(c))},
-        {QStringLiteral("EMP annulments"), perCommitment(annulmentQuery(c))},
-        {QStringLiteral("EMP payment annulments"), perCommitment(paymentAnnulmentQuery(c))},
+        {QStringLiteral("EMP commitment count"), once(commitmentCountQuery(c))},
+        {QStringLiteral("EMP payments"), once(paymentQuery(c))},
+        {QStringLiteral("EMP annulments"), once(annulmentQuery(c))},
+        {QStringLiteral("EMP payment annulments"), once(paymentAnnulmentQuery(c))},
         {QStringLiteral("EMP earlier payments"), once(earlierPaymentQuery(c))},
         {QStringLiteral("EMP earlier annulments"), once(earlierAnnulmentQuery(c))},
         {QStringLiteral("EMP earlier payment annulments"), once(earlierPaymentAnnulmentQuery(c))},

@@ -1,6 +1,8 @@
 // Writer TXTDPFBBAAS.
 #include "generation/writers/ExpenseByFunctionWriter.h"
 
+#include "generation/writers/GroupedAmounts.h"
+
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
 #include "generation/LineFields.h"
@@ -12,8 +14,6 @@
 
 #include <QList>
 
-#include <array>
-#include <memory>
 
 namespace tcezq {
 namespace {
@@ -56,68 +56,60 @@ SqlText listQuery(const RunContext& c)
     return s;
 }
 
-// The modality condition of a line's kind for a modality expression. Kind "1" takes
-// every modality but 91, a budget line without modality included (the list puts it
-// there).
-QString modality(const QString& column, bool intra)
+// A line's kind from a modality expression, as the list gives it: "2" for modality
+// 91, "1" for every other and for none.
+QString kindOf(const QString& modality)
 {
-    return intra ? QStringLiteral("AND %1 = '91' ").arg(column)
-                 : QStringLiteral("AND %1 IS DISTINCT FROM '91' ").arg(column);
+    return QStringLiteral("CASE WHEN %1 = '91' THEN '2' ELSE '1' END").arg(modality);
 }
 
-// The year's amounts of one line; the function and sub-function values follow. They
-// are matched as the list shows them ("00" and "000" for a budget line without).
-SqlText amountQuery(const RunContext& c, bool intra)
+// The year's amounts of every line, from one evaluation of DESPESA_NIVEL for the
+// period, grouped by function, sub-function ("00" and "000" for a budget line
+// without, as the list shows them) and kind. Columns: the three key parts, then the
+// initial and updated appropriation, committed in the bimester and in the year,
+// liquidated in the bimester and in the year.
+SqlText amountQuery(const RunContext& c)
 {
     const ScopeCondition sc = c.scope();
     SqlText s;
-    s.add(QStringLiteral("SELECT CAST(COALESCE(SUM(A.DOTAC),0) AS NUMERIC(18,2)) AS DOT_INICIAL, "
-                         "CAST(COALESCE(SUM(A.DOTAC),0) + COALESCE(SUM(A.ALTDO),0) AS NUMERIC(18,2)) AS DOT_ATUAL, "
-                         "CAST(COALESCE(SUM(A.EMPMES),0) AS NUMERIC(18,2)) AS EMP_BIM, "
-                         "CAST(COALESCE(SUM(A.EMPATUAL),0) AS NUMERIC(18,2)) AS EMP_EXERC, "
-                         "CAST(COALESCE(SUM(A.LIQMES),0) AS NUMERIC(18,2)) AS LIQ_BIM, "
-                         "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC "
-                         "FROM DESPESA_NIVEL(?,?) A "),
+    s.add(QStringLiteral("SELECT COALESCE(B.FUNCAO,'00') AS FUNCAO, COALESCE(B.SUBFUNCAO,'000') AS SUBFUNCAO, ")
+          + kindOf(QStringLiteral("B.MODALIDADE"))
+          + QStringLiteral(" AS TIPO, "
+                           "CAST(COALESCE(SUM(A.DOTAC),0) AS NUMERIC(18,2)) AS DOT_INICIAL, "
+                           "CAST(COALESCE(SUM(A.DOTAC),0) + COALESCE(SUM(A.ALTDO),0) AS NUMERIC(18,2)) AS DOT_ATUAL, "
+                           "CAST(COALESCE(SUM(A.EMPMES),0) AS NUMERIC(18,2)) AS EMP_BIM, "
+                           "CAST(COALESCE(SUM(A.EMPATUAL),0) AS NUMERIC(18,2)) AS EMP_EXERC, "
+                           "CAST(COALESCE(SUM(A.LIQMES),0) AS NUMERIC(18,2)) AS LIQ_BIM, "
+                           "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC "
+                           "FROM DESPESA_NIVEL(?,?) A "),
           {c.period.firstDay, c.period.lastDay})
         .add(QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                             "AND B.EXTRA = 'N' "))
         .add(sc.sql, sc.values)
-        .add(modality(QStringLiteral("B.MODALIDADE"), intra))
-        .add(QStringLiteral("AND COALESCE(B.FUNCAO,'00') = ? "
-                            "AND COALESCE(B.SUBFUNCAO,'000') = ? "));
+        .add(QStringLiteral("GROUP BY 1, 2, 3"));
     return s;
 }
 
-// The unprocessed carried-over commitments of one line: those of its previous-year
-// function, sub-function and modality (characters 5-6 of the previous-year nature)
-// without a liquidation dated before the exercise year. Values: function,
-// sub-function, scope (G), function, sub-function, scope (H).
-QString carriedQuery(const RunContext& c, bool intra)
+// The unprocessed carried-over commitments grouped by their previous-year function,
+// sub-function and kind (characters 5-6 of the previous-year nature): those without a
+// liquidation dated before the exercise year. Columns: the three key parts, the sum.
+SqlText carriedQuery(const RunContext& c)
 {
-    return QStringLiteral("SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z "
-                          "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
-                          "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP "
-                          "                      INNER JOIN DESDIS G ON G.FICHA = DES.FICHA "
-                          "                      WHERE SUBSTRING(DES.CFPRO_ANT FROM 1 FOR 2) =? "
-                          "                      AND SUBSTRING(DES.CFPRO_ANT FROM 4 FOR 3) =? ")
-           + c.scope(QStringLiteral("G")).sql
-           + QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' ")
-           + modality(QStringLiteral("SUBSTRING(DES.CATEC_ANT FROM 5 FOR 2)"), intra)
-           + QStringLiteral("                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
-                            "CADCLI)) "
-                            "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
-                            "AND SUBSTRING(Z.CFPRO_ANT FROM 1 FOR 2) =? "
-                            "AND SUBSTRING(Z.CFPRO_ANT FROM 4 FOR 3) =? ")
-           + c.scope(QStringLiteral("H")).sql + modality(QStringLiteral("SUBSTRING(Z.CATEC_ANT FROM 5 FOR 2)"), intra);
+    const ScopeCondition sch = c.scope(QStringLiteral("H"));
+    SqlText s;
+    s.add(QStringLiteral("SELECT SUBSTRING(Z.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO, "
+                         "SUBSTRING(Z.CFPRO_ANT FROM 4 FOR 3) AS SUBFUNCAO, ")
+          + kindOf(QStringLiteral("SUBSTRING(Z.CATEC_ANT FROM 5 FOR 2)"))
+          + QStringLiteral(" AS TIPO, "
+                           "CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z "
+                           "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA "
+                           "WHERE SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "))
+        .add(sch.sql, sch.values)
+        .add(QStringLiteral("AND NOT EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = Z.PKEMP "
+                            "AND EXTRACT(YEAR FROM L.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)) "
+                            "GROUP BY 1, 2, 3"));
+    return s;
 }
-
-// The two statements of one kind of line, prepared the first time a line of that
-// kind comes and executed again for every further one.
-struct KindStatements {
-    SqlText amountSql;
-    std::unique_ptr<SqlQuery> amounts;
-    std::unique_ptr<SqlQuery> carried;
-};
 
 } // namespace
 
@@ -134,38 +126,48 @@ void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
         while (rows.next())
             list.append({textOf(rows.value(0)), textOf(rows.value(1)), textOf(rows.value(2))});
     }
-    p.setFileRange(int(list.size()) + 2);
+    // The list, the two amount reads, every line, the end.
+    p.setFileRange(int(list.size()) + 4);
     int done = 1;
     p.setFileValue(done);
     p.pump();
 
-    const QVariantList scg = c.scope(QStringLiteral("G")).values;
-    const QVariantList sch = c.scope(QStringLiteral("H")).values;
-    std::array<KindStatements, 2> kinds; // [0] ordinary, [1] modality 91
+    // The amounts of every line, each source read once.
+    GroupedAmounts amounts;
+    GroupedAmounts carried;
+    {
+        const SqlText q = amountQuery(c);
+        SqlQuery rows(c.db, q.text);
+        rows.exec(q.values);
+        amounts.read(rows, 3, 6, [&p] { p.pump(); });
+    }
+    p.setFileValue(++done);
+    p.pump();
+    {
+        const SqlText q = carriedQuery(c);
+        SqlQuery rows(c.db, q.text);
+        rows.exec(q.values);
+        carried.read(rows, 3, 1, [&p] { p.pump(); });
+    }
+    p.setFileValue(++done);
+    p.pump();
 
     for (const FunctionLine& line : list) {
-        const bool intra = line.tipo == QLatin1String("2");
-        KindStatements& k = kinds[intra ? 1 : 0];
-        if (!k.amounts) {
-            k.amountSql = amountQuery(c, intra);
-            k.amounts = std::make_unique<SqlQuery>(c.db, k.amountSql.text);
-            k.carried = std::make_unique<SqlQuery>(c.db, carriedQuery(c, intra));
-        }
+        // A kind other than "2" is an ordinary line.
+        const QString kind = line.tipo == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1");
+        const QStringList keyOf{line.funcao, line.subfuncao, kind};
 
-        k.amounts->exec(k.amountSql.values + QVariantList{line.funcao, line.subfuncao});
         Money dotInicial, dotAtual, empBim, empExerc, liqBim, liqExerc;
-        if (k.amounts->next()) {
-            dotInicial = Money::fromVariant(k.amounts->value(0));
-            dotAtual = Money::fromVariant(k.amounts->value(1));
-            empBim = Money::fromVariant(k.amounts->value(2));
-            empExerc = Money::fromVariant(k.amounts->value(3));
-            liqBim = Money::fromVariant(k.amounts->value(4));
-            liqExerc = Money::fromVariant(k.amounts->value(5));
+        if (const QList<Money>* a = amounts.find(keyOf)) {
+            dotInicial = a->at(0);
+            dotAtual = a->at(1);
+            empBim = a->at(2);
+            empExerc = a->at(3);
+            liqBim = a->at(4);
+            liqExerc = a->at(5);
         }
-
-        k.carried->exec(QVariantList{line.funcao, line.subfuncao} + scg + QVariantList{line.funcao, line.subfuncao}
-                        + sch);
-        const Money rpnproc = k.carried->next() ? Money::fromVariant(k.carried->value(0)) : Money();
+        const QList<Money>* r = carried.find(keyOf);
+        const Money rpnproc = r ? r->at(0) : Money();
 
         // An empty function or sub-function code keeps its places and is logged.
         LineFields l(f, QStringLiteral("1"));
@@ -192,18 +194,11 @@ void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
 
 QList<NamedSql> ExpenseByFunctionWriter::statements(const RunContext& c)
 {
-    const QVariantList fs{QStringLiteral("12"), QStringLiteral("361")};
-    const QVariantList scg = c.scope(QStringLiteral("G")).values;
-    const QVariantList sch = c.scope(QStringLiteral("H")).values;
-    QList<NamedSql> list{{QStringLiteral("DPF functions"), listQuery(c)}};
-    for (const bool intra : {false, true}) {
-        const QString kind = intra ? QStringLiteral(", modality 91") : QString();
-        SqlText amounts = amountQuery(c, intra);
-        amounts.values += fs;
-        list.append({QStringLiteral("DPF amounts") + kind, amounts});
-        list.append({QStringLiteral("DPF carried over") + kind, {carriedQuery(c, intra), fs + scg + fs + sch}});
-    }
-    return list;
+    return {
+        {QStringLiteral("DPF functions"), listQuery(c)},
+        {QStringLiteral("DPF amounts"), amountQuery(c)},
+        {QStringLiteral("DPF carried over"), carriedQuery(c)},
+    };
 }
 
 } // namespace tcezq

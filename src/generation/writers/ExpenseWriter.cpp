@@ -1,6 +1,8 @@
 // Writer TXTDESBBAAS.
 #include "generation/writers/ExpenseWriter.h"
 
+#include "generation/writers/GroupedAmounts.h"
+
 #include "app/Progress.h"
 #include "generation/FieldRoutines.h"
 #include "generation/LineFields.h"
@@ -134,13 +136,17 @@ SqlText unitQuery(const ScopeCondition& sc)
     return s;
 }
 
-// The year's amounts of one classification (seven values follow the period and the
-// scope). A budget line without nature is listed as "0.0.00.00", so its nature is
-// matched the same way here; otherwise its amounts would fall out of the file.
+// The year's amounts of every classification of the year's budget lines, from one
+// evaluation of DESPESA_NIVEL for the period, grouped by the classification's key as
+// the list shows it (a budget line without nature under "0.0.00.00"). Columns: the
+// seven key parts, then the initial and updated appropriation, committed in the
+// bimester and in the year, liquidated in the bimester and in the year.
 SqlText amountQuery(const RunContext& c, const ScopeCondition& sc)
 {
     SqlText s;
-    s.add(QStringLiteral("SELECT CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, "
+    s.add(QStringLiteral("SELECT SUBSTRING(COALESCE(A.CATEC,'0.0.00.00') FROM 1 FOR 9) AS CATEC, "
+                         "B.foncodigo, B.CODLO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, "
+                         "CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, "
                          "CAST(SUM(A.DOTAC) + SUM(A.ALTDO)  AS numeric(18,2)) AS DOT_ATUAL, "
                          "CAST(SUM(A.EMPMES) AS numeric(18,2)) AS EMP_BIM, "
                          "CAST(SUM(A.EMPATUAL) AS numeric(18,2)) AS EMP_EXERC, "
@@ -151,39 +157,32 @@ SqlText amountQuery(const RunContext& c, const ScopeCondition& sc)
         .add(QStringLiteral("INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                             "AND B.EXTRA = 'N' "))
         .add(sc.sql, sc.values)
-        .add(QStringLiteral("AND SUBSTRING(COALESCE(A.CATEC,'0.0.00.00') FROM 1 FOR 9) = ? "
-                            "AND B.foncodigo = ? "
-                            "AND B.CODLO = ? "
-                            "AND B.FUNCAO = ? "
-                            "AND B.SUBFUNCAO = ? "
-                            "AND B.PROGRAMA = ? "
-                            "AND B.PROJATIV = ? "));
+        .add(QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7"));
     return s;
 }
 
-// The unprocessed carried-over commitments of one classification: the commitments
-// of that previous-year classification without a liquidation dated before the
-// exercise year. Values: nature, scope (G), nature, scope (H), six values.
-QString carriedQuery(const RunContext& c)
+// The unprocessed carried-over commitments, grouped by the previous-year
+// classification: the commitments of the balance account group 3211 without a
+// liquidation dated before the exercise year. Columns: the seven key parts, the sum.
+SqlText carriedQuery(const RunContext& c)
 {
-    return QStringLiteral("SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z "
-                          "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
-                          "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP "
-                          "                      INNER JOIN DESDIS G ON G.FICHA = DES.FICHA "
-                          "                      WHERE SUBSTRING(DES.CATEC_ANT FROM 1 FOR 9) = ? ")
-           + c.scope(QStringLiteral("G")).sql
-           + QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
-                            "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
-                            "CADCLI)) "
-                            "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
-                            "AND SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) =? ")
-           + c.scope(QStringLiteral("H")).sql
-           + QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? "
-                            "AND COALESCE(Z.codlo_ant, H.CODLO) = ? "
-                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO) = ? "
-                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO) = ? "
-                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA) = ? "
-                            "AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV) = ? ");
+    const ScopeCondition sch = c.scope(QStringLiteral("H"));
+    SqlText s;
+    s.add(QStringLiteral("SELECT SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) AS CATEC, "
+                         "COALESCE(Z.FRC, H.foncodigo), "
+                         "COALESCE(Z.codlo_ant, H.CODLO), "
+                         "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO), "
+                         "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO), "
+                         "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA), "
+                         "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV), "
+                         "CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z "
+                         "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA "
+                         "WHERE SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "))
+        .add(sch.sql, sch.values)
+        .add(QStringLiteral("AND NOT EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = Z.PKEMP "
+                            "AND EXTRACT(YEAR FROM L.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)) "
+                            "GROUP BY 1, 2, 3, 4, 5, 6, 7"));
+    return s;
 }
 
 bool blank(const QString& text)
@@ -199,7 +198,7 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
     Progress& p = *c.progress;
     const ScopeCondition sc = c.scope();
 
-    // The classifications, read whole: the amount queries run while they are walked.
+    // The classifications, read whole (only their keys): their lines come last.
     QList<Classification> list;
     {
         const SqlText q = classificationQuery(sc);
@@ -210,7 +209,8 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
                          textOf(rows.value(3)), textOf(rows.value(4)), textOf(rows.value(5)),
                          textOf(rows.value(6))});
     }
-    p.setFileRange(int(list.size()) + 2);
+    // The list, the two amount reads, every classification's line, the end.
+    p.setFileRange(int(list.size()) + 4);
     int done = 1;
     p.setFileValue(done);
     p.pump();
@@ -259,26 +259,38 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         }
     }
 
-    // Both statements are prepared once and executed again for every classification.
-    const SqlText aq = amountQuery(c, sc);
-    SqlQuery amounts(c.db, aq.text);
-    SqlQuery carried(c.db, carriedQuery(c));
-    const ScopeCondition scg = c.scope(QStringLiteral("G"));
-    const ScopeCondition sch = c.scope(QStringLiteral("H"));
+    // The amounts of every classification, each source read once.
+    GroupedAmounts amounts;
+    GroupedAmounts carried;
+    {
+        const SqlText aq = amountQuery(c, sc);
+        SqlQuery rows(c.db, aq.text);
+        rows.exec(aq.values);
+        amounts.read(rows, 7, 6, [&p] { p.pump(); });
+    }
+    p.setFileValue(++done);
+    p.pump();
+    {
+        const SqlText cq = carriedQuery(c);
+        SqlQuery rows(c.db, cq.text);
+        rows.exec(cq.values);
+        carried.read(rows, 7, 1, [&p] { p.pump(); });
+    }
+    p.setFileValue(++done);
+    p.pump();
 
     for (const Classification& k : list) {
         const qint64 seq = f.seq();
+        const QStringList keyOf{k.catec, k.fonte, k.codlo, k.funcao, k.subfuncao, k.programa, k.projativ};
 
-        amounts.exec(aq.values
-                     + QVariantList{k.catec, k.fonte, k.codlo, k.funcao, k.subfuncao, k.programa, k.projativ});
         Money dotInicial, dotAtual, empBim, empExerc, liqBim, liqExerc;
-        if (amounts.next()) {
-            dotInicial = Money::fromVariant(amounts.value(0));
-            dotAtual = Money::fromVariant(amounts.value(1));
-            empBim = Money::fromVariant(amounts.value(2));
-            empExerc = Money::fromVariant(amounts.value(3));
-            liqBim = Money::fromVariant(amounts.value(4));
-            liqExerc = Money::fromVariant(amounts.value(5));
+        if (const QList<Money>* a = amounts.find(keyOf)) {
+            dotInicial = a->at(0);
+            dotAtual = a->at(1);
+            empBim = a->at(2);
+            empExerc = a->at(3);
+            liqBim = a->at(4);
+            liqExerc = a->at(5);
         }
 
         QString nature = k.catec;
@@ -286,13 +298,8 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         if (blank(nature))
             f.Log_erro(key, 1, seq, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"), 1);
 
-        QVariantList cv{k.catec};
-        cv += scg.values;
-        cv += k.catec;
-        cv += sch.values;
-        cv += QVariantList{k.fonte, k.codlo, k.funcao, k.subfuncao, k.programa, k.projativ};
-        carried.exec(cv);
-        const Money rpnproc = carried.next() ? Money::fromVariant(carried.value(0)) : Money();
+        const QList<Money>* r = carried.find(keyOf);
+        const Money rpnproc = r ? r->at(0) : Money();
 
         if (blank(k.fonte))
             f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"), 1);
@@ -334,20 +341,13 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
 QList<NamedSql> ExpenseWriter::statements(const RunContext& c)
 {
     const ScopeCondition sc = c.scope();
-    const ScopeCondition scg = c.scope(QStringLiteral("G"));
-    const ScopeCondition sch = c.scope(QStringLiteral("H"));
-    const QVariantList k{QStringLiteral("3.3.90.39"), QStringLiteral("001"), QStringLiteral("020201"),
-                         QStringLiteral("12"), QStringLiteral("361"), QStringLiteral("0012"), QStringLiteral("2010")};
-    SqlText amounts = amountQuery(c, sc);
-    amounts.values += k;
-    SqlText carried{carriedQuery(c), QVariantList{k[0]} + scg.values + QVariantList{k[0]} + sch.values + k.mid(1)};
     return {
         {QStringLiteral("DES classifications"), classificationQuery(sc)},
         {QStringLiteral("DES programs"), programQuery(sc)},
         {QStringLiteral("DES actions"), actionQuery(sc)},
         {QStringLiteral("DES units"), unitQuery(sc)},
-        {QStringLiteral("DES amounts"), amounts},
-        {QStringLiteral("DES carried over"), carried},
+        {QStringLiteral("DES amounts"), amountQuery(c, sc)},
+        {QStringLiteral("DES carried over"), carriedQuery(c)},
     };
 }
 

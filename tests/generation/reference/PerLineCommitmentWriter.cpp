@@ -1,0 +1,313 @@
+// The per-line reference writer (tests only).
+#include "reference/PerLineCommitmentWriter.h"
+
+#include "app/Progress.h"
+#include "generation/FieldRoutines.h"
+#include "generation/LineFields.h"
+#include "generation/Money.h"
+#include "generation/RunContext.h"
+#include "generation/SqlQuery.h"
+#include "generation/SubmissionFile.h"
+#include "generation/writers/ColumnText.h"
+#include "reference/PerLineCommitmentQueries.h"
+#include "platform/CnpjCpf.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <utility>
+
+namespace tcezq::reference {
+namespace {
+
+using namespace commitment;
+
+// A supplier's tax number as the file carries it: without its ".", "-" and "/".
+QString taxDigits(const QVariant& v)
+{
+    QString n = columnText(v);
+    n.remove(QLatin1Char('.'));
+    n.remove(QLatin1Char('-'));
+    n.remove(QLatin1Char('/'));
+    return n;
+}
+
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// The columns of a payment line, read from either payment query.
+struct Payment {
+    QString empenho;
+    QString numeroObCheque;
+    QString dataPagamento;
+    QString serie;
+    QString nota;
+    QString dataNota;
+    QString chave;
+    QVariant valor;
+    QVariant documento;
+    QString conta;
+};
+
+class CommitmentFile {
+public:
+    CommitmentFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    void writeBody();
+
+private:
+    void writeCommitment(const SqlQuery& q);
+    void writePayment(const Payment& pay, bool ownCommitment);
+    void writeAnnulments(SqlQuery& q);
+    void writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho, int valor);
+    void line(const QString& body);
+    void logLeftOutCommitments();
+
+    RunContext& c_;
+    SubmissionFile& f_;
+    Progress& p_;
+    QString key_;
+};
+
+void CommitmentFile::line(const QString& body)
+{
+    f_.writeLine(body + f_.seqField());
+    p_.pump();
+}
+
+void CommitmentFile::writeCommitment(const SqlQuery& q)
+{
+    const qint64 seq = f_.seq();
+    LineFields l(f_, QStringLiteral("1"));
+    const QString empenho = l.text(columnText(q.value(col::Empenho)), QStringLiteral("EMPENHO"), 12);
+    QString processo = l.text(columnText(q.value(col::Processo)), QStringLiteral("PROCESSO"), 20);
+    if (blank(processo)) {
+        processo = TamString(empenho, 20);
+        f_.Log_erro(key_, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
+    }
+    const QString tipofor = columnText(q.value(col::TipoFor));
+    const QString documento = l.text(taxDigits(q.value(col::NDocumento)), QStringLiteral("DOCUMENTO"), 14);
+    if (!blank(documento)) {
+        if (tipofor == QLatin1String("0") && !isValidCnpj(documento))
+            f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CNPJ"), 7);
+        if (tipofor == QLatin1String("1") && !isValidCpf(documento))
+            f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CPF"), 7);
+    } else {
+        f_.Log_erro(key_, 1, seq, QStringLiteral("FORNECEDOR"),
+                    QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + columnText(q.value(col::Empenho)), 1);
+    }
+
+    // The supplier kind is one character; a supplier without a kind code still gets
+    // its blank so that the fields after it stay in place.
+    line(fieldsInOrder({QStringLiteral("1"),
+               c_.bim,
+               c_.ano,
+               empenho,
+               Vazio(1),
+               processo,
+               columnText(q.value(col::TipoEmpenho)),
+               l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30),
+               l.text(columnText(q.value(col::ElementoDespesa)), QStringLiteral("ELEMENTO DE DESPESA"), 6),
+               TamValor(columnText(q.value(col::FonteRec)), 3),
+               TamString(tipofor, 1),
+               documento,
+               l.text(columnText(q.value(col::NomeCredor)), QStringLiteral("NOME DO CREDOR"), 50),
+               columnText(q.value(col::DataEmp)),
+               l.money(q.value(col::ValorEmp), QStringLiteral("VALOR DO EMPENHO"), 14),
+               columnText(q.value(col::Fundef)),
+               columnText(q.value(col::Royalties)),
+               l.text(columnText(q.value(col::ClassInstitucional)), QStringLiteral("CLASSIFICACAO INSTITUCIONAL"), 20),
+               l.text(columnText(q.value(col::ClassFuncional)), QStringLiteral("CLASSIFICACAO FUNCIONAL"), 20),
+               l.text(columnText(q.value(col::ClassProgramatica)), QStringLiteral("CLASSIFICACAO PROGRAMATICA"), 50),
+               Vazio(7)}));
+}
+
+// ownCommitment: a payment of a commitment issued in the bimester, whose invoice
+// number is written without its dots and checked for invalid characters.
+void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
+{
+    const qint64 seq = f_.seq();
+    LineFields l(f_, QStringLiteral("2"));
+    const QString table = QStringLiteral("RATEIO_PAGAMENTO");
+    QString nota = pay.nota;
+    if (ownCommitment)
+        nota.remove(QLatin1Char('.'));
+    nota = l.text(nota, QStringLiteral("NOTA FISCAL"), 12);
+    const QString documento = l.text(taxDigits(pay.documento), QStringLiteral("DOCUMENTO"), 14);
+
+    if (blank(pay.numeroObCheque))
+        f_.Log_erro(key_, 2, seq, table, QStringLiteral("CHEQUE"), 1);
+    if (blank(pay.dataPagamento))
+        f_.Log_erro(key_, 2, seq, table, QStringLiteral("DATA DE PAGAMENTO"), 1);
+    if (ownCommitment && Verif_AlfaNum(nota))
+        f_.Log_erro(key_, 2, seq, QStringLiteral("LIQUIDAÇÃO"), QStringLiteral("NÚMERO DA NOTA COM CARACTER INVÁLIDO"), 0);
+    if (blank(documento))
+        f_.Log_erro(key_, 2, seq, QStringLiteral("DESFOR"),
+                    QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
+
+    line(fieldsInOrder({QStringLiteral("2"),
+               c_.bim,
+               c_.ano,
+               l.text(pay.empenho, QStringLiteral("EMPENHO"), 12),
+               l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
+               Vazio(1),
+               pay.dataPagamento,
+               l.text(pay.serie, QStringLiteral("SERIE NOTA FISCAL"), 12),
+               nota,
+               l.text(pay.dataNota, QStringLiteral("DATA NOTA FISCAL"), 10),
+               l.text(pay.chave, QStringLiteral("CODIGO VALIDACAO NOTA"), 50),
+               l.money(pay.valor, QStringLiteral("VALOR DO PAGAMENTO"), 14),
+               documento,
+               l.text(pay.conta, QStringLiteral("CONTA CORRENTE"), 50),
+               Vazio(48)}));
+}
+
+void CommitmentFile::writeAnnulments(SqlQuery& q)
+{
+    while (q.next()) {
+        LineFields l(f_, QStringLiteral("3"));
+        line(fieldsInOrder({QStringLiteral("3"),
+                   c_.bim,
+                   c_.ano,
+                   l.text(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
+                   l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
+                   Vazio(1),
+                   l.money(q.value(col::ValorAnulacao), QStringLiteral("VALOR DA ANULACAO"), 14),
+                   l.text(columnText(q.value(col::MotivoAnulacao)), QStringLiteral("MOTIVO DA ANULACAO"), 50),
+                   l.text(columnText(q.value(col::DataAnulacao)), QStringLiteral("DATA DA ANULACAO"), 10),
+                   Vazio(164)}));
+    }
+}
+
+void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int data, int nota, int empenho,
+                                           int valor)
+{
+    LineFields l(f_, QStringLiteral("4"));
+    line(fieldsInOrder({QStringLiteral("4"),
+               c_.bim,
+               c_.ano,
+               l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30),
+               l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12),
+               Vazio(1),
+               l.money(q.value(valor), QStringLiteral("VALOR DA ANULACAO"), 14),
+               l.text(columnText(q.value(data)), QStringLiteral("DATA DA ANULACAO"), 10),
+               l.text(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12),
+               Vazio(184)}));
+}
+
+void CommitmentFile::writeBody()
+{
+    const BoundSql cq = commitmentQuery(c_);
+    SqlQuery commitments(c_.db, cq.text);
+    commitments.exec(cq.values);
+    p_.setFileRange(commitments.size() + 2);
+    int done = 1;
+    p_.setFileValue(done);
+    p_.pump();
+
+    // The statements run for every commitment are prepared once.
+    const BoundSql pq = paymentQuery(c_);
+    const BoundSql aq = annulmentQuery(c_);
+    const BoundSql paq = paymentAnnulmentQuery(c_);
+    SqlQuery payments(c_.db, pq.text);
+    SqlQuery annulments(c_.db, aq.text);
+    SqlQuery paymentAnnulments(c_.db, paq.text);
+
+    while (commitments.next()) {
+        writeCommitment(commitments);
+        const QVariant pkemp = commitments.value(col::Pkemp);
+
+        payments.exec(pq.bind(pkemp));
+        while (payments.next())
+            writePayment({columnText(payments.value(col::PayEmpenho)), columnText(payments.value(col::PayNumeroObCheque)),
+                          columnText(payments.value(col::PayDataPagamento)), columnText(payments.value(col::PaySerieNotaFiscal)),
+                          columnText(payments.value(col::PayNotaFiscal)), columnText(payments.value(col::PayDataNotaFiscal)),
+                          columnText(payments.value(col::PayCodigoValidacaoNota)), payments.value(col::PayValor),
+                          payments.value(col::PayDocumento), columnText(payments.value(col::PayContaCorrente))},
+                         true);
+
+        annulments.exec(aq.bind(pkemp));
+        writeAnnulments(annulments);
+
+        paymentAnnulments.exec(paq.bind(pkemp));
+        while (paymentAnnulments.next())
+            writePaymentAnnulment(paymentAnnulments, col::PaNumeroObCheque, col::PaDataAnula, col::PaNotaAnula,
+                                  col::PaNumeroEmpenho, col::PaValorAnula);
+
+        p_.setFileValue(++done);
+        p_.pump();
+    }
+
+    // Commitments issued earlier in the year.
+    const BoundSql epq = earlierPaymentQuery(c_);
+    SqlQuery earlierPayments(c_.db, epq.text);
+    earlierPayments.exec(epq.values);
+    while (earlierPayments.next())
+        writePayment({columnText(earlierPayments.value(col::EpEmpenho)), columnText(earlierPayments.value(col::EpNumeroObCheque)),
+                      columnText(earlierPayments.value(col::EpDataPagamento)),
+                      columnText(earlierPayments.value(col::EpSerieNotaFiscal)),
+                      columnText(earlierPayments.value(col::EpNotaFiscal)), columnText(earlierPayments.value(col::EpDataNotaFiscal)),
+                      columnText(earlierPayments.value(col::EpCodigoValidacaoNota)), earlierPayments.value(col::EpValor),
+                      earlierPayments.value(col::EpDocumento), columnText(earlierPayments.value(col::EpContaCorrente))},
+                     false);
+
+    const BoundSql eaq = earlierAnnulmentQuery(c_);
+    SqlQuery earlierAnnulments(c_.db, eaq.text);
+    earlierAnnulments.exec(eaq.values);
+    writeAnnulments(earlierAnnulments);
+
+    const BoundSql epaq = earlierPaymentAnnulmentQuery(c_);
+    SqlQuery earlierPaymentAnnulments(c_.db, epaq.text);
+    earlierPaymentAnnulments.exec(epaq.values);
+    while (earlierPaymentAnnulments.next())
+        writePaymentAnnulment(earlierPaymentAnnulments, col::EpaNumeroObCheque, col::EpaDataAnula, col::EpaNotaAnula,
+                              col::EpaNumeroEmpenho, col::EpaValorAnula);
+
+    logLeftOutCommitments();
+    p_.setFileValue(++done);
+}
+
+// Commitments of the bimester that cannot be written are named in the log, so that
+// none goes missing unnoticed. They have no line: their sequence is 0.
+void CommitmentFile::logLeftOutCommitments()
+{
+    const BoundSql q = leftOutCommitmentQuery(c_);
+    SqlQuery rows(c_.db, q.text);
+    rows.exec(q.values);
+    while (rows.next()) {
+        const QString empenho = columnText(rows.value(0));
+        if (rows.value(1).toInt() == 1)
+            f_.Log_erro(key_, 1, 0, QStringLiteral("DESFOR"),
+                        QStringLiteral("FORNECEDOR DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+        if (rows.value(2).toInt() == 1)
+            f_.Log_erro(key_, 1, 0, QStringLiteral("DESDIS"),
+                        QStringLiteral("FICHA DA DESPESA DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+    }
+}
+
+} // namespace
+
+void PerLineCommitmentWriter::writeBody(RunContext& c, const QString& key)
+{
+    CommitmentFile(c, key).writeBody();
+}
+
+QList<NamedSql> PerLineCommitmentWriter::statements(const RunContext& c)
+{
+    const QVariant key = QStringLiteral("1001");
+    const auto perCommitment = [&](const BoundSql& b) { return SqlText{b.text, b.bind(key)}; };
+    const auto once = [](const BoundSql& b) { return SqlText{b.text, b.values}; };
+    return {
+        {QStringLiteral("EMP commitments"), once(commitmentQuery(c))},
+        {QStringLiteral("EMP payments"), perCommitment(paymentQuery(c))},
+        {QStringLiteral("EMP annulments"), perCommitment(annulmentQuery(c))},
+        {QStringLiteral("EMP payment annulments"), perCommitment(paymentAnnulmentQuery(c))},
+        {QStringLiteral("EMP earlier payments"), once(earlierPaymentQuery(c))},
+        {QStringLiteral("EMP earlier annulments"), once(earlierAnnulmentQuery(c))},
+        {QStringLiteral("EMP earlier payment annulments"), once(earlierPaymentAnnulmentQuery(c))},
+        {QStringLiteral("EMP left-out commitments"), once(leftOutCommitmentQuery(c))},
+    };
+}
+
+} // namespace tcezq::reference
