@@ -319,26 +319,30 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].text, QString("Arquivo de Log não Encontrado!"));
     }
 
-    // A court code longer than its four characters pushes the header out of its
-    // layout: the file has a state of its own and opens its layout report.
+    // A budget line whose nature holds a letter puts a letter where the expense file
+    // wants the nature's digits: the file has a state of its own and opens its
+    // layout report.
     void fileOutOfLayoutShowsItsStateAndOpensItsReport()
     {
-        Installed s(kWriterTestBodies + kCleanRevenue + "UPDATE TABEMPRESA SET COD_TCE = '010199';");
+        Installed s(kWriterTestBodies
+                    + "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, CATEC, FONCODIGO, CODLO, FUNCAO, SUBFUNCAO, "
+                      "PROGRAMA, PROJATIV) VALUES (1, 1, NULL, 'N', '3.3.9A.39', '001', '020201', '04', '122', "
+                      "'0004', '2001');");
         QVERIFY(s.show());
         QStringList reports;
         s.w->setWindowRunner([&](QDialog* d) {
             auto* report = qobject_cast<LayoutReportDialog*>(d);
             QVERIFY(report);
             QVERIFY(d->isModal());
-            QCOMPARE(d->windowTitle(), QString("Verificação do Leiaute - REC0114S.TXT"));
+            QCOMPARE(d->windowTitle(), QString("Verificação do Leiaute - DES0114S.TXT"));
             reports << report->report();
         });
         s.chooseFolder(s.out.path());
-        s.tick("rbrecbbaas");
+        s.tick("rbdesbbaas");
         s.pressGerar();
 
         QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 0 arquivos "
-                                                 "em ordem, 1 fora do leiaute (REC0114S.TXT)."}));
+                                                 "em ordem, 1 fora do leiaute (DES0114S.TXT)."}));
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->data(0, FileListMirror::StateRole).toInt(), 4);
         QCOMPARE(pictureOf(row->icon(0)), pictureOf(stateIcon(FileState::OutOfLayout)));
@@ -348,9 +352,9 @@ private slots:
         QTest::mouseClick(s.list()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(s.list()->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(reports,
-                 QStringList({"REC0114S.TXT:1: registro 0, campos codorgao a brancos (colunas 37-150): a linha tem 162 "
-                              "caracteres, o leiaute do registro 0 pede 160\n"
-                              "REC0114S.TXT: 4 linhas, fora do leiaute (1 problema).\n"}));
+                 QStringList({"DES0114S.TXT:2: registro 4, campo CATEC (colunas 3-8): \"339A39\" não é um número "
+                              "(só dígitos)\n"
+                              "DES0114S.TXT: 3 linhas, fora do leiaute (1 problema).\n"}));
         QCOMPARE(s.viewed, QStringList()); // not the error log
     }
 
