@@ -1,9 +1,9 @@
 // The sample installation: what it builds, that the program opens it, that the run's
 // validations pass on it, that every annex finds rows in the first and the sixth
 // bimester, that the writers report the problems planted in it, and tcezq-cli exemplo.
-#include "AccountingDatabase.h"
+#include "schema/AccountingDatabase.h"
 #include "RecordingDialogs.h"
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "app/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Inside the sample installation builder: the shared state of one build and the steps
 // that fill the accounting database, one file per subject (SampleRegistry.cpp,
-// SampleBudget.cpp, SampleRevenue.cpp, ...). Not for use outside db/Sample*.
-#include "CourtCodeDocuments.h"
+// SampleBudget.cpp, SampleRevenue.cpp, ...). Not for use outside src/sample.
+#include "schema/CourtCodeDocuments.h"
 
 #include <QDate>
 #include <QHash>
