@@ -1,7 +1,12 @@
 // The expense budget of the sample municipality: programs, actions, the budget lines
 // ("fichas") with their full classification, and the appropriation changes of the
-// year.
+// year. A larger municipality (scale above 1) has more of everything: besides the
+// town's own budget, one regional administration per step of scale, each with its
+// budget units, programs and actions and its own budget lines, so the number of
+// distinct classifications grows with the scale as it does in a real city.
 #include "SampleBuild.h"
+
+#include <QSet>
 
 namespace tcezq::sample {
 namespace {
@@ -131,6 +136,243 @@ QString str(const char* s)
     return QString::fromLatin1(s);
 }
 
+// ---- The regional administrations of a larger municipality ----
+
+// Sources that only a larger municipality's budget uses.
+struct ExtraSource {
+    const char* code;
+    const char16_t* description;
+};
+
+const ExtraSource kExtraSources[] = {
+    {"120", u"Transferências do Salário-Educação"},
+    {"130", u"Contribuição de Intervenção no Domínio Econômico - CIDE"},
+    {"150", u"Compensação Financeira pela Exploração de Recursos Naturais"},
+    {"160", u"Operações de Crédito Internas"},
+};
+
+// Subfunctions an action of the same function may have in another region.
+const char* const* subfunctionsOf(const QString& funcao, int* size)
+{
+    static const char* const administration[] = {"122", "123", "124", "126", "128", "131"};
+    static const char* const education[] = {"361", "365", "366", "367", "306"};
+    static const char* const health[] = {"301", "302", "303", "304", "305"};
+    static const char* const urban[] = {"451", "452"};
+    static const char* const social[] = {"244", "241", "242", "243"};
+    struct Entry {
+        const char* funcao;
+        const char* const* list;
+        int size;
+    };
+    static const Entry entries[] = {
+        {"04", administration, 6}, {"12", education, 5}, {"10", health, 5}, {"15", urban, 2}, {"08", social, 4},
+    };
+    for (const Entry& e : entries)
+        if (funcao == QLatin1String(e.funcao)) {
+            *size = e.size;
+            return e.list;
+        }
+    *size = 0;
+    return nullptr;
+}
+
+QString regionalSubfunction(const QString& funcao, const QString& subfuncao, int region)
+{
+    int size = 0;
+    const char* const* list = subfunctionsOf(funcao, &size);
+    for (int i = 0; i < size; ++i)
+        if (subfuncao == QLatin1String(list[i]))
+            return str(list[(i + region) % size]);
+    return subfuncao;
+}
+
+// A second nature of expense for the same purpose (empty: none).
+QString otherNature(const QString& catec)
+{
+    static const char* const pairs[][2] = {
+        {"3.3.90.30", "3.3.90.32"}, {"3.3.90.39", "3.3.90.40"}, {"3.3.90.36", "3.3.90.35"},
+        {"3.3.90.14", "3.3.90.33"}, {"4.4.90.52", "4.4.90.40"}, {"4.4.90.51", "4.4.90.51"},
+        {"3.3.50.43", "3.3.50.41"}, {"3.3.90.32", "3.3.90.30"},
+    };
+    for (const auto& p : pairs)
+        if (catec == QLatin1String(p[0]))
+            return str(p[1]);
+    return QString();
+}
+
+// The source of that second line: the region's own resources vary.
+QString otherSource(const QString& fonte, const QString& catec, int region)
+{
+    if (catec.startsWith(QLatin1String("4.4.90.51")))
+        return fonte == QLatin1String("192") ? QStringLiteral("160") : QStringLiteral("192");
+    if (fonte == QLatin1String("001")) {
+        static const char* const own[] = {"001", "130", "150"};
+        return str(own[region % 3]);
+    }
+    if (fonte == QLatin1String("101"))
+        return QStringLiteral("120");
+    return fonte;
+}
+
+// Which budget lines a region repeats: the town's own administration, not the
+// council, the pension institute, the debt, the PASEP or the contingency reserve,
+// and not a line whose source was never informed.
+bool regional(const Appropriation& ap)
+{
+    const Action& a = kActions[ap.action];
+    if (a.empresa != 1 || *ap.fonte == 0)
+        return false;
+    switch (ap.kind) {
+    case LineKind::Debt:
+    case LineKind::Tax:
+    case LineKind::Reserve:
+    case LineKind::Pension: return false;
+    default: return true;
+    }
+}
+
+// Registry codes of a region: its organ and units, its programs and actions.
+// Regions that share a program group share the program and action codes (and so
+// the registry rows); their units always differ.
+constexpr int kProgramGroups = 45;
+
+struct RegionCodes {
+    int region = 0;    // 1, 2, ...
+    int group = 0;     // 1 to kProgramGroups
+
+    explicit RegionCodes(int r) : region(r), group((r - 1) % kProgramGroups + 1) {}
+    QString orgao() const { return QStringLiteral("%1").arg(100 + (region - 1) / 12, 3, 10, QLatin1Char('0')); }
+    // unitIndex: 0 to 7
+    QString unidade(int unitIndex) const
+    {
+        return QStringLiteral("%1").arg((region - 1) % 12 * 8 + unitIndex + 1, 2, 10, QLatin1Char('0'));
+    }
+    QString programa(const QString& base) const
+    {
+        return QStringLiteral("%1").arg(base.toInt() + 10 * group, 4, 10, QLatin1Char('0'));
+    }
+    QString projativ(const QString& base) const
+    {
+        return base.left(1) + QStringLiteral("%1").arg(base.mid(1).toInt() + 20 * group, 3, 10, QLatin1Char('0'));
+    }
+};
+
+const char16_t* programName(const QString& code)
+{
+    for (const Program& p : kPrograms)
+        if (code == QLatin1String(p.code))
+            return p.name;
+    return u"";
+}
+
+void buildRegions(Context& c, Table& lines, int& ficha)
+{
+    if (c.scale <= 1)
+        return;
+    Table sources(c.db, QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO"), QStringLiteral("FONCODIGODESC")});
+    for (const ExtraSource& s : kExtraSources)
+        sources.insert({str(s.code), QString::fromUtf16(s.description)});
+
+    Table organs(c.db, QStringLiteral("TABORGAO"), {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("NOME")});
+    Table units(c.db, QStringLiteral("TABUNIDADE"),
+                {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("NOME"),
+                 QStringLiteral("CODLO"), QStringLiteral("CODAUDESP"), QStringLiteral("DT_INSERIR"),
+                 QStringLiteral("LEI_NUMERO"), QStringLiteral("DT_LEI")});
+    Table programs(c.db, QStringLiteral("TABPROGRAMA"), {QStringLiteral("PROGRAMA"), QStringLiteral("NOME")});
+    Table actions(c.db, QStringLiteral("TABPROJATIV"), {QStringLiteral("PROJATIV"), QStringLiteral("NOME")});
+
+    // The units a region repeats, in the order of the town's actions.
+    QStringList baseUnits;
+    for (const Appropriation& ap : kAppropriations) {
+        if (!regional(ap))
+            continue;
+        const Action& a = kActions[ap.action];
+        const QString key = str(a.poder) + str(a.orgao) + str(a.unidade);
+        if (!baseUnits.contains(key))
+            baseUnits << key;
+    }
+    Q_ASSERT(baseUnits.size() <= 8);
+    static const char16_t* const unitNames[] = {
+        u"Gabinete", u"Administração e Finanças", u"Educação e Cultura", u"FUNDEB",
+        u"Saúde", u"Obras e Serviços Urbanos", u"Assistência Social", u"Serviços Gerais",
+    };
+
+    QSet<QString> registered;
+    QSet<QString> classifications;
+    int audesp = 100;
+    for (int r = 1; r < c.scale; ++r) {
+        const RegionCodes rc(r);
+        if ((r - 1) % 12 == 0)
+            organs.insert({QStringLiteral("02"), rc.orgao(),
+                           QStringLiteral("Administrações Regionais %1 a %2").arg(r).arg(r + 11)});
+        for (int u = 0; u < baseUnits.size(); ++u)
+            units.insert({QStringLiteral("02"), rc.orgao(), rc.unidade(u),
+                          QStringLiteral("Regional %1 - %2").arg(r).arg(QString::fromUtf16(unitNames[u])),
+                          QStringLiteral("02") + rc.orgao() + rc.unidade(u), audesp++, QDate(2009, 1, 5),
+                          2000 + r, QDate(2010, 1, 1).addDays(r % 3000)});
+
+        for (const Appropriation& ap : kAppropriations) {
+            if (!regional(ap))
+                continue;
+            const Action& a = kActions[ap.action];
+            const int unitIndex = int(baseUnits.indexOf(str(a.poder) + str(a.orgao) + str(a.unidade)));
+            BudgetLine l;
+            l.empresa = a.empresa;
+            l.fundo = a.fundo;
+            l.poder = str(a.poder);
+            l.orgao = rc.orgao();
+            l.unidade = rc.unidade(unitIndex);
+            l.codlo = l.poder + l.orgao + l.unidade;
+            l.funcao = str(a.funcao);
+            l.subfuncao = regionalSubfunction(l.funcao, str(a.subfuncao), r);
+            l.programa = rc.programa(str(a.programa));
+            l.projativ = rc.projativ(str(a.projativ));
+            l.kind = ap.kind;
+            l.dotacCents = ap.reais * 100;
+
+            const QString programKey = QStringLiteral("P") + l.programa;
+            if (!registered.contains(programKey)) {
+                registered.insert(programKey);
+                programs.insert({l.programa, QString::fromUtf16(programName(str(a.programa)))
+                                                 + QStringLiteral(" - Região %1").arg(rc.group)});
+            }
+            const QString actionKey = QStringLiteral("A") + l.projativ;
+            if (!registered.contains(actionKey)) {
+                registered.insert(actionKey);
+                actions.insert({l.projativ, QString::fromUtf16(a.name) + QStringLiteral(" - Região %1").arg(rc.group)});
+            }
+
+            // The line itself, and for what is bought a second one of another nature
+            // and perhaps another source.
+            QList<QPair<QString, QString>> natures{{str(ap.catec), str(ap.fonte)}};
+            if (!l.monthly()) {
+                const QString other = otherNature(str(ap.catec));
+                if (!other.isEmpty())
+                    natures.append({other, otherSource(str(ap.fonte), other, r)});
+            }
+            for (const auto& [catec, fonte] : natures) {
+                BudgetLine line = l;
+                line.catec = catec;
+                line.fonte = fonte;
+                const QString key = line.catec + line.fonte + line.codlo + line.cfpro();
+                if (classifications.contains(key))
+                    continue;
+                classifications.insert(key);
+                line.ficha = ficha++;
+                line.fundeb40 = line.fonte == QLatin1String("119");
+                const QStringList parts = line.catec.split(QLatin1Char('.'));
+                lines.insert({line.ficha, line.empresa, line.fundo ? QVariant(line.fundo) : QVariant(),
+                              QStringLiteral("N"), QVariant(), line.poder, line.orgao, line.unidade, line.codlo,
+                              line.funcao, line.subfuncao, line.programa, line.projativ, QStringLiteral("0001"),
+                              line.catec, parts[0], parts[1], parts[2], parts[3], line.fonte, money(line.dotacCents)});
+                c.lines.append(line);
+            }
+        }
+        if (r % 10 == 0)
+            c.pump();
+    }
+}
+
 } // namespace
 
 void buildBudget(Context& c)
@@ -167,7 +409,8 @@ void buildBudget(Context& c)
         l.catec = str(ap.catec);
         l.fonte = str(ap.fonte);
         l.kind = ap.kind;
-        l.dotacCents = ap.reais * 100 * c.scale;
+        // A larger municipality has more budget lines, not larger ones.
+        l.dotacCents = ap.reais * 100;
         l.fundeb40 = l.fonte == QLatin1String("119");
         const QStringList parts = l.catec.split(QLatin1Char('.'));
         lines.insert({l.ficha, l.empresa, l.fundo ? QVariant(l.fundo) : QVariant(), QStringLiteral("N"), QVariant(),
@@ -176,6 +419,10 @@ void buildBudget(Context& c)
                       money(l.dotacCents)});
         c.lines.append(l);
     }
+    // The regions' lines are numbered apart from the town's (the lines of the
+    // carried-over commitments are 901 to 905).
+    ficha = 1001;
+    buildRegions(c, lines, ficha);
 
     // Additional credits during the year, and the contingency reserve that pays for them.
     Table changes(c.db, QStringLiteral("DESALT"),
@@ -185,7 +432,7 @@ void buildBudget(Context& c)
     const auto change = [&](LineKind kind, int fundo, int month, qint64 reais, const QString& history) {
         for (const BudgetLine& l : c.lines) {
             if (l.kind == kind && l.fundo == fundo && !l.fonte.isEmpty()) {
-                changes.insert({numlan++, l.ficha, dayOf(c.year, month, 15), money(reais * 100 * c.scale), history});
+                changes.insert({numlan++, l.ficha, dayOf(c.year, month, 15), money(reais * 100), history});
                 return;
             }
         }

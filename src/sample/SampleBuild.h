@@ -99,7 +99,7 @@ struct BudgetLine {
     QString catec;          // "c.g.mm.ee"
     QString fonte;          // empty: not informed
     LineKind kind = LineKind::Material;
-    qint64 dotacCents = 0;  // initial appropriation at this scale
+    qint64 dotacCents = 0;  // initial appropriation
     bool fundeb40 = false;  // commitments of type FO
 
     bool monthly() const;
