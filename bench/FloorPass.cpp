@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QSqlDatabase>
 
 #include <cstdio>
@@ -91,19 +92,18 @@ int main(int argc, char** argv)
         qint64 rows = 0;
         {
             QSqlDatabase db = tcezq::openAccountingDatabase(QStringLiteral("floor"), args[1], tcezq::ConnectionParams());
-            db.transaction();
             for (const QString& text : texts) {
                 const Statement s = bind(text, parameters);
                 tcezq::SqlQuery q(db, s.sql);
                 q.exec(s.values);
+                // Asked once: the driver answers it with a catalogue query.
+                const int columns = q.raw().record().count();
                 while (q.next()) {
-                    const int columns = q.raw().record().count();
                     for (int i = 0; i < columns; ++i)
                         (void)q.value(i);
                     ++rows;
                 }
             }
-            db.commit();
             db.close();
         }
         tcezq::closeConnection(QStringLiteral("floor"));
