@@ -1,5 +1,5 @@
 // tcezq-cli exemplo: builds a complete sample installation.
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "app/AppError.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"

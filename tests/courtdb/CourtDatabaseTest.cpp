@@ -1,5 +1,5 @@
 // Opening the court database by what the file is, not by its name.
-#include "CourtDatabaseFile.h"
+#include "schema/CourtDatabaseFile.h"
 #include "app/AppError.h"
 #include "courtdb/CourtDatabase.h"
 

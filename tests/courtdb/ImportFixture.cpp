@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
-#include "AccountingDatabase.h"
-#include "CourtDatabaseFile.h"
+#include "schema/AccountingDatabase.h"
+#include "schema/CourtDatabaseFile.h"
 #include "app/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"

@@ -3,7 +3,7 @@
 // document is named in the error.
 #include "ImportFixture.h"
 
-#include "AccountingDatabase.h"
+#include "schema/AccountingDatabase.h"
 #include "app/AppError.h"
 #include "courtdb/ReportDocuments.h"
 #include "platform/DataPacket.h"

@@ -3,7 +3,7 @@
 // changes nothing; the 3rd bimester's documents dropped in the data directory are
 // taken in and filled for that bimester.
 #include "RecordingDialogs.h"
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "app/AppError.h"
 #include "app/Progress.h"
 #include "app/Session.h"

@@ -1,6 +1,6 @@
 // Creating and opening accounting database files: the schema as built, and the
 // errors a person gets for files that can't be created or opened.
-#include "AccountingDatabase.h"
+#include "schema/AccountingDatabase.h"
 #include "FixtureDb.h"
 #include "app/AppError.h"
 

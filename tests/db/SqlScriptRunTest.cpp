@@ -1,6 +1,6 @@
 // Running scripts on a real database: commits, metadata visible to later statements,
 // the error a failing statement gives and what is rolled back then.
-#include "AccountingDatabase.h"
+#include "schema/AccountingDatabase.h"
 #include "FixtureDb.h"
 #include "app/AppError.h"
 

@@ -1,5 +1,5 @@
 // The script splitter: statement boundaries, SET TERM, comments and quoted text.
-#include "SqlScript.h"
+#include "schema/SqlScript.h"
 
 #include <gtest/gtest.h>
 

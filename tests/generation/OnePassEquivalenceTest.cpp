@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "app/AppError.h"
 
 #include <gtest/gtest.h>

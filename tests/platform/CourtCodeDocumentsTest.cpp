@@ -1,4 +1,4 @@
-#include "CourtCodeDocuments.h"
+#include "schema/CourtCodeDocuments.h"
 #include "platform/DataPacket.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // On the sample installation: a court revenue code given in the classification
 // window's model reaches the next revenue file.
 #include "RegistryTestSupport.h"
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "app/Progress.h"
 #include "app/Session.h"
 #include "generation/GeneratedFiles.h"

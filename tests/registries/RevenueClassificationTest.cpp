@@ -1,7 +1,7 @@
 // TFrmClassRec without the window: the list, the assignment from the lookup (one
 // revenue or all with the same code), the save, and the automatic classification.
 #include "RegistryTestSupport.h"
-#include "CourtCodeDocuments.h"
+#include "schema/CourtCodeDocuments.h"
 #include "registries/CourtRevenues.h"
 #include "registries/RevenueClassification.h"
 

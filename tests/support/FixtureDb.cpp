@@ -1,6 +1,6 @@
 #include "FixtureDb.h"
 
-#include "AccountingDatabase.h"
+#include "schema/AccountingDatabase.h"
 #include "app/AppError.h"
 
 #include <QCoreApplication>

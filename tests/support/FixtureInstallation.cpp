@@ -1,7 +1,7 @@
 #include "FixtureInstallation.h"
 
-#include "AccountingDatabase.h"
-#include "CourtCodeDocuments.h"
+#include "schema/AccountingDatabase.h"
+#include "schema/CourtCodeDocuments.h"
 #include "FixtureDb.h"
 #include "app/AppError.h"
 #include "app/IniFile.h"

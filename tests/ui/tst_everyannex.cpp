@@ -4,7 +4,7 @@
 // request to end the program closes the window.
 #include "RecordingDialogs.h"
 #include "RegistryWindowFixture.h"
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "WindowHelpers.h"
 #include "app/Session.h"
 #include "generation/GeneratedFiles.h"

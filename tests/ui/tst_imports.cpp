@@ -5,8 +5,8 @@
 #include "WindowHelpers.h"
 #include "FixtureInstallation.h"
 
-#include "AccountingDatabase.h"
-#include "CourtDatabaseFile.h"
+#include "schema/AccountingDatabase.h"
+#include "schema/CourtDatabaseFile.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
 #include "courtdb/ImportPreconditions.h"

@@ -2,8 +2,8 @@
 // their data, the court revenue documents.
 #include "SampleInstallation.h"
 
-#include "AccountingDatabase.h"
-#include "CourtCodeDocuments.h"
+#include "schema/AccountingDatabase.h"
+#include "schema/CourtCodeDocuments.h"
 #include "SampleBuild.h"
 #include "SampleCourt.h"
 #include "app/AppError.h"

@@ -112,7 +112,7 @@ public:
             const int w = kindWeight(l.kind);
             if (w == 0 || l.monthly())
                 continue;
-            totalWeight_ += qint64(w) * (l.dotacCents / c.scale / 1000000 + 1);
+            totalWeight_ += qint64(w) * (l.dotacCents / 1000000 + 1);
             weights_.append({&l, totalWeight_});
         }
     }

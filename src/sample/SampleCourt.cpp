@@ -1,7 +1,7 @@
 #include "SampleCourt.h"
 
-#include "AccountingDatabase.h"
-#include "CourtDatabaseFile.h"
+#include "schema/AccountingDatabase.h"
+#include "schema/CourtDatabaseFile.h"
 #include "SampleBuild.h"
 #include "app/AppError.h"
 #include "app/IniFile.h"

@@ -59,9 +59,13 @@ inline constexpr int kSampleMaxScale = 1000;
 
 // Builds the sample installation in destination, which must be an empty folder or
 // not exist yet (it is then created). scale (1 to kSampleMaxScale) multiplies the
-// volume of movement: commitments, payments, revenue postings, procurement,
-// suppliers, carried-over commitments, works. At scale 1 the first bimester holds
-// some 500 commitments; at scale 50 some 25,000.
+// municipality: its budget (each step of scale adds a regional administration with
+// its own budget units, programs, actions and some 70 budget lines of distinct
+// classifications, and regional revenue lines) and its movement: commitments,
+// payments, revenue postings, procurement, agreements, suppliers, carried-over
+// commitments, works. At scale 1 the first bimester holds some 500 commitments and
+// the budget 56 classifications; at scale 50 some 25,000 commitments and 3,500
+// classifications.
 // Throws AppError with the text to show when the destination is not usable or
 // anything fails; what the build had made by then is removed again.
 SampleSummary buildSampleInstallation(const QString& destination, int scale, Progress* progress = nullptr);

@@ -313,6 +313,30 @@ void buildRevenue(Context& c)
                 reestimates.insert({alp++, ficha, dayOf(c.year, e.month, 30), money(yearCents * e.percent / 100)});
         ++ficha;
     }
+
+    // A larger municipality: each regional administration collects its own fees and
+    // the overdue taxes of its area, on budget lines of its own (numbered from 1001),
+    // booked to one of the town's own sources.
+    static const char* const regionalRevenues[] = {"1.1.2.1.00.00", "1.1.2.2.00.00", "1.9.3.1.11.00", "1.3.2.5.01.00"};
+    static const char* const regionalSources[] = {"001", "130", "150"};
+    ficha = 1001;
+    for (int region = 1; region < c.scale; ++region) {
+        for (const char* codre : regionalRevenues) {
+            const Revenue& r = revenueOf(codre);
+            const qint64 yearCents = qint64(c.random.between(20000, 120000)) * 100;
+            lines.insert({ficha, str(codre), 1, QVariant(), QStringLiteral("N"), str(regionalSources[region % 3]),
+                          double(yearCents) / 100.0});
+            for (int month = 1; month <= 12; ++month) {
+                const int n = c.random.between(1, 2);
+                for (int k = 0; k < n; ++k) {
+                    const qint64 cents = qMax<qint64>(100, yearCents / 12 / n * c.random.between(85, 115) / 100);
+                    postings.insert({numlan++, ficha, dayOf(c.year, month, c.random.between(1, 28)), money(cents),
+                                     QVariant(), history(r)});
+                }
+            }
+            ++ficha;
+        }
+    }
 }
 
 } // namespace tcezq::sample

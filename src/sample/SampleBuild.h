@@ -1,8 +1,8 @@
 #pragma once
 // Inside the sample installation builder: the shared state of one build and the steps
 // that fill the accounting database, one file per subject (SampleRegistry.cpp,
-// SampleBudget.cpp, SampleRevenue.cpp, ...). Not for use outside db/Sample*.
-#include "CourtCodeDocuments.h"
+// SampleBudget.cpp, SampleRevenue.cpp, ...). Not for use outside src/sample.
+#include "schema/CourtCodeDocuments.h"
 
 #include <QDate>
 #include <QHash>
@@ -99,7 +99,7 @@ struct BudgetLine {
     QString catec;          // "c.g.mm.ee"
     QString fonte;          // empty: not informed
     LineKind kind = LineKind::Material;
-    qint64 dotacCents = 0;  // initial appropriation at this scale
+    qint64 dotacCents = 0;  // initial appropriation
     bool fundeb40 = false;  // commitments of type FO
 
     bool monthly() const;

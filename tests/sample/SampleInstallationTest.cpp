@@ -1,9 +1,9 @@
 // The sample installation: what it builds, that the program opens it, that the run's
 // validations pass on it, that every annex finds rows in the first and the sixth
 // bimester, that the writers report the problems planted in it, and tcezq-cli exemplo.
-#include "AccountingDatabase.h"
+#include "schema/AccountingDatabase.h"
 #include "RecordingDialogs.h"
-#include "SampleInstallation.h"
+#include "sample/SampleInstallation.h"
 #include "app/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"
@@ -782,7 +782,15 @@ TEST(SampleInstallation, EveryBuildHoldsTheSameData)
     EXPECT_EQ(fingerprint(again.currentDatabase), fingerprint(sample.current()));
 }
 
-TEST(SampleInstallation, TheScaleMultipliesTheMovement)
+// The classifications the expense file lists: those of the year's budget lines and
+// those the carried-over commitments had when issued.
+const char* const kClassifications =
+    "SELECT COUNT(*) FROM (SELECT COALESCE(CATEC, '0.0.00.00') AS N, FONCODIGO AS F, CODLO AS U, "
+    "FUNCAO || '.' || SUBFUNCAO || '.' || PROGRAMA || '.' || PROJATIV AS P FROM DESDIS WHERE EXTRA = 'N' "
+    "UNION SELECT A.CATEC_ANT, COALESCE(A.FRC, B.FONCODIGO), A.CODLO_ANT, A.CFPRO_ANT FROM DESPES A "
+    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.EXTRA = 'S') C";
+
+TEST(SampleInstallation, TheScaleMultipliesTheBudgetAndTheMovement)
 {
     REQUIRE_SAMPLE();
     QTemporaryDir dir;
@@ -790,17 +798,51 @@ TEST(SampleInstallation, TheScaleMultipliesTheMovement)
     const SampleSummary& small = sample.summary;
     EXPECT_EQ(big.scale, 3);
     EXPECT_EQ(big.entities, small.entities);
-    EXPECT_EQ(big.budgetLines, small.budgetLines);
     EXPECT_EQ(big.carriedOver, 3 * small.carriedOver);
+    EXPECT_EQ(big.agreements, 3 * small.agreements);
     for (const auto& [name, large, unit] : {std::tuple{"commitments", big.commitments, small.commitments},
                                             std::tuple{"revenue postings", big.revenuePostings, small.revenuePostings},
                                             std::tuple{"first bimester", big.commitmentsFirstBimester,
                                                        small.commitmentsFirstBimester},
                                             std::tuple{"payments", big.payments, small.payments},
-                                            std::tuple{"procurements", big.procurements, small.procurements}}) {
+                                            std::tuple{"procurements", big.procurements, small.procurements},
+                                            std::tuple{"budget lines", big.budgetLines, small.budgetLines}}) {
         EXPECT_GE(large, unit * 26 / 10) << name;
-        EXPECT_LE(large, unit * 32 / 10) << name;
+        EXPECT_LE(large, unit * 36 / 10) << name;
     }
+
+    // The budget grows in every part of its classification, not by repeating the same
+    // lines, and every code it uses is registered.
+    const auto both = [&](const char* sql) {
+        return std::pair{countOf(small.currentDatabase, QString::fromLatin1(sql)),
+                         countOf(big.currentDatabase, QString::fromLatin1(sql))};
+    };
+    const auto [smallClassifications, bigClassifications] = both(kClassifications);
+    EXPECT_GE(bigClassifications, smallClassifications * 3) << smallClassifications;
+    for (const char* sql : {"SELECT COUNT(DISTINCT CODLO) FROM DESDIS WHERE EXTRA = 'N'",
+                            "SELECT COUNT(DISTINCT PROGRAMA) FROM DESDIS WHERE EXTRA = 'N'",
+                            "SELECT COUNT(DISTINCT PROJATIV) FROM DESDIS WHERE EXTRA = 'N'",
+                            "SELECT COUNT(DISTINCT FUNCAO || SUBFUNCAO) FROM DESDIS WHERE EXTRA = 'N'",
+                            "SELECT COUNT(DISTINCT CATEC) FROM DESDIS WHERE EXTRA = 'N'",
+                            "SELECT COUNT(DISTINCT FONCODIGO) FROM DESDIS WHERE EXTRA = 'N'",
+                            "SELECT COUNT(*) FROM RECDIS"}) {
+        const auto [before, after] = both(sql);
+        EXPECT_GT(after, before) << sql;
+    }
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM DESDIS B WHERE B.EXTRA = 'N' AND NOT EXISTS (SELECT 1 FROM TABUNIDADE U "
+          "WHERE U.PODER = B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE AND U.CODLO = B.CODLO)",
+          "SELECT COUNT(*) FROM TABUNIDADE U WHERE NOT EXISTS (SELECT 1 FROM TABORGAO O "
+          "WHERE O.PODER = U.PODER AND O.ORGAO = U.ORGAO)",
+          "SELECT COUNT(*) FROM DESDIS B WHERE B.EXTRA = 'N' AND NOT EXISTS (SELECT 1 FROM TABPROGRAMA P "
+          "WHERE P.PROGRAMA = B.PROGRAMA)",
+          "SELECT COUNT(*) FROM DESDIS B WHERE B.EXTRA = 'N' AND NOT EXISTS (SELECT 1 FROM TABPROJATIV P "
+          "WHERE P.PROJATIV = B.PROJATIV)",
+          "SELECT COUNT(*) FROM DESDIS B WHERE B.FONCODIGO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FONCODIGO F "
+          "WHERE F.FONCODIGO = B.FONCODIGO)",
+          "SELECT COUNT(*) FROM RECDIS R WHERE R.FONCODIGO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FONCODIGO F "
+          "WHERE F.FONCODIGO = R.FONCODIGO)"})
+        EXPECT_EQ(countOf(big.currentDatabase, QString::fromLatin1(sql)), 0) << sql;
 }
 
 TEST(SampleInstallation, RefusesAFolderThatIsNotEmpty)

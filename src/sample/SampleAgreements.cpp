@@ -35,7 +35,8 @@ void buildAgreements(Context& c)
     Table settlements(c.db, QStringLiteral("CADCONVQUITADO"),
                       {QStringLiteral("ID"), QStringLiteral("CONVENIO"), QStringLiteral("DTLAN"), QStringLiteral("VALOR")});
 
-    const int perMonth = 1 + (c.scale - 1) / 10;
+    // A larger municipality signs proportionally more.
+    const int perMonth = c.scale;
     int id = 1;
     int settlement = 1;
     for (const int month : kMonths) {

@@ -1,0 +1,2 @@
+-- Planning annex 31: its table for the year.
+SELECT * FROM LDO_COMPARADA WHERE ANO = :year;

@@ -1,0 +1,2 @@
+-- Planning annex 32: its table for the year.
+SELECT * FROM LDO_PATRIMONIO WHERE ANO = :year;
