@@ -65,14 +65,16 @@ SqlText amendmentQuery(const RunContext& c)
 
 // The agreements of the bimester's months that have commitments, none of them with a
 // registered supplier: the agreement query, which takes the receiver's tax number from
-// the supplier, leaves them out.
+// the supplier, leaves them out. The commitments are read once, grouped by agreement
+// (a look-up per agreement would read them all again for each one).
 SqlText leftOutAgreementQuery(const RunContext& c)
 {
     return {QStringLiteral(
-                "select a.processo from cadconv a where extract(month from a.Data) in (?,?) "
-                "and exists (select 1 from despes d where d.convenio = a.convenio) "
-                "and not exists (select 1 from despes d inner join desfor c on c.codif = d.codif "
-                "where d.convenio = a.convenio) order by a.processo "),
+                "select a.processo from cadconv a inner join (select d.convenio, "
+                "max(case when c.codif is null then 0 else 1 end) as com_fornecedor from despes d "
+                "left join desfor c on c.codif = d.codif where d.convenio is not null group by d.convenio) g "
+                "on g.convenio = a.convenio where extract(month from a.Data) in (?,?) and g.com_fornecedor = 0 "
+                "order by a.processo "),
             {c.period.firstMonth, c.period.secondMonth}};
 }
 
