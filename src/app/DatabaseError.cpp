@@ -31,9 +31,11 @@ bool isDatabaseInUse(const QString& text)
 
 bool isArithmeticOverflow(const QSqlError& error)
 {
+    // Not the engine's "numeric overflow, or string truncation": that one also stands
+    // for a text too long for its column.
     const QString text = error.text();
     return text.contains(QStringLiteral("Integer overflow"), Qt::CaseInsensitive)
-        || text.contains(QStringLiteral("numeric overflow"), Qt::CaseInsensitive);
+        || text.contains(QStringLiteral("numeric value is out of range"), Qt::CaseInsensitive);
 }
 
 AppError databaseError(const QSqlError& error)
