@@ -1,5 +1,6 @@
 #include "generation/GenerationScopes.h"
 
+#include "generation/GenerationRun.h"
 #include "generation/SqlQuery.h"
 
 #include <QHash>
@@ -91,6 +92,11 @@ QList<GenerationScope> generationScopes(const QSqlDatabase& db)
     };
     QHash<QString, Owner> taken; // folder in upper case -> the scope that writes there
     for (GenerationScope& s : scopes) {
+        // An entity numbered 0 would be run as the consolidated body, whose number that is.
+        if (s.kind == ScopeKind::Entity && entityNumber(s.entityItem) == QLatin1String("0")) {
+            s.skipReason = QStringLiteral("o número 0 é o do consolidado: a entidade não pode ser gerada à parte");
+            continue;
+        }
         const QString folder = s.courtCode.trimmed();
         if (folder.isEmpty()) {
             s.skipReason = notSetReason(s.kind);

@@ -29,7 +29,8 @@ struct GenerationScope {
 // number, the funds by number. The first scope with a court code takes its folder; a
 // later scope with the same code (the main entity, whose code the consolidated body
 // carries) is skipped, naming the scope that has it, so that no two scopes write
-// into one folder.
+// into one folder. An entity numbered 0 is skipped: a run takes that number for the
+// consolidated body.
 QList<GenerationScope> generationScopes(const QSqlDatabase& db);
 
 // Why a court code cannot name a folder inside the output folder (empty when it can):

@@ -166,7 +166,9 @@ TEST(GenerationScopes, CodesDecideTheFolderOrWhyNot)
     EXPECT_EQ(folderNameProblem(QStringLiteral("../x")), notAFolder(QStringLiteral("../x")));
 
     FixtureInstallation fx(2014);
-    fx.createDatabase(2014, kBodies);
+    fx.createDatabase(2014, kBodies
+                                + QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, COD_TCE) VALUES "
+                                                 "(0, 'ENTIDADE ZERO', '0909');"));
     RecordingDialogs dialogs;
     Session session(fx.programFolder());
     session.connectCurrent(dialogs);
@@ -181,6 +183,8 @@ TEST(GenerationScopes, CodesDecideTheFolderOrWhyNot)
     const QString camara = QStringLiteral("0002 - CÂMARA MUNICIPAL DE VALE QUIETO");
     const QList<Expected> expected = {
         {consolidated, QStringLiteral("0101"), QStringLiteral("0101"), QString(), false},
+        {QStringLiteral("0000 - ENTIDADE ZERO"), QStringLiteral("0909"), QString(),
+         QStringLiteral("o número 0 é o do consolidado: a entidade não pode ser gerada à parte"), false},
         {QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VALE QUIETO"), QStringLiteral("0101"), QString(),
          clash(QStringLiteral("0101"), consolidated), false},
         {camara, QStringLiteral(" 0202 "), QStringLiteral("0202"), QString(), false},
@@ -210,11 +214,11 @@ TEST(GenerationScopes, CodesDecideTheFolderOrWhyNot)
     // What each scope's run is given.
     EXPECT_EQ(scopes[0].kind, ScopeKind::Consolidated);
     EXPECT_EQ(scopes[0].entityItem, consolidated);
-    EXPECT_EQ(scopes[2].kind, ScopeKind::Entity);
-    EXPECT_EQ(scopes[2].entityItem, camara);
-    EXPECT_EQ(scopes[7].kind, ScopeKind::Fund);
-    EXPECT_EQ(scopes[7].fundCode, QStringLiteral("10"));
-    EXPECT_EQ(scopes[7].entityItem, consolidated);
+    EXPECT_EQ(scopes[3].kind, ScopeKind::Entity);
+    EXPECT_EQ(scopes[3].entityItem, camara);
+    EXPECT_EQ(scopes[8].kind, ScopeKind::Fund);
+    EXPECT_EQ(scopes[8].fundCode, QStringLiteral("10"));
+    EXPECT_EQ(scopes[8].entityItem, consolidated);
 
     // Without a main entity the consolidated body has no code either.
     FixtureInstallation headless(2014);
