@@ -408,7 +408,7 @@ QString GenerationRun::checkLayouts(RunResult& result)
             continue;
         const layout::LayoutCheck check = layout::checkLayoutFile(folder + row.name, row.name);
         files_.setLayoutCheck(i, check.ok(), layout::layoutReport(check));
-        result.layoutProblems += check.unexplained();
+        result.layoutProblems += check.unexplained() + (check.readError.isEmpty() ? 0 : 1);
         if (check.ok())
             ++inOrder;
         else
