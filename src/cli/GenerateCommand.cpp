@@ -4,11 +4,13 @@
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "cli/Commands.h"
+#include "cli/EveryScopeReport.h"
 #include "cli/Options.h"
 #include "cli/TerminalDialogs.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalWaitNotice.h"
 #include "courtdb/CourtImport.h"
+#include "generation/EveryScopeRun.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
 #include "generation/SubmissionFile.h"
@@ -117,6 +119,17 @@ void printList(const GeneratedFiles& files)
             print(stdout, QLatin1Char('\n') + r.layoutReport);
 }
 
+// The exit status of gerar --todas: that of its worst scope, read as a single run's.
+int exitStatus(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::Success: return 0;
+    case RunOutcome::WithErrors: return 1;
+    case RunOutcome::Interrupted: return 130;
+    default: return 2;
+    }
+}
+
 } // namespace
 
 int gerar(const QStringList& args, const std::atomic<bool>& stop)
@@ -125,13 +138,23 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
                        {QStringLiteral("programa"), QStringLiteral("bimestre"), QStringLiteral("entidade"),
                         QStringLiteral("fundo"), QStringLiteral("saida"), QStringLiteral("anexos"),
                         QStringLiteral("importar"), QStringLiteral("rcl")},
-                       {QStringLiteral("regeracao"), QStringLiteral("sim"), QStringLiteral("nao")});
+                       {QStringLiteral("regeracao"), QStringLiteral("sim"), QStringLiteral("nao"),
+                        QStringLiteral("todas")});
     if (!opts.ok())
         return usage(opts.error());
     if (opts.has(QStringLiteral("sim")) && opts.has(QStringLiteral("nao")))
         return usage(QStringLiteral("use --sim ou --nao, não os dois"));
     if (opts.has(QStringLiteral("entidade")) && opts.has(QStringLiteral("fundo")))
         return usage(QStringLiteral("use --entidade ou --fundo, não os dois"));
+    const bool everyScope = opts.has(QStringLiteral("todas"));
+    if (everyScope && (opts.has(QStringLiteral("entidade")) || opts.has(QStringLiteral("fundo"))))
+        return usage(QStringLiteral("--todas gera o consolidado, as entidades e os fundos: não use com --entidade "
+                                    "ou --fundo"));
+    // The court database keeps the body's figures once per bimester: importing them
+    // once per scope would only replace the same rows again.
+    if (everyScope && opts.has(QStringLiteral("importar")))
+        return usage(QStringLiteral("--importar não combina com --todas: a importação preenche o banco do Kelu uma "
+                                    "vez por bimestre, não por escopo; importe numa geração à parte"));
 
     RunChoices choices;
     bool ok = false;
@@ -209,6 +232,20 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
     TerminalWaitNotice wait;
     CourtImport imports(session, &wait);
     run.setImportSteps(&imports);
+    if (everyScope) {
+        EveryScopeRun every(session, run, files, dialogs);
+        every.setStopRequest(&stop);
+        every.setScopeStarted([](const ScopeReport& r) { print(stdout, scopeHeading(r)); });
+        every.setScopeDone([&](const ScopeReport& r) {
+            if (r.state != ScopeState::Ran)
+                return;
+            progress.finish();
+            printList(files);
+        });
+        const QList<ScopeReport> reports = every.run(choices);
+        print(stdout, scopeTable(reports));
+        return exitStatus(every.worstOutcome());
+    }
     const RunResult result = run.run(choices);
     progress.finish();
     printList(files);

@@ -177,6 +177,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         result.error = text;
         result.notWritten = unwritten_;
     }
+    result.errorLogLines = file_.errorLines();
     return result;
 }
 
@@ -205,10 +206,12 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     if (choices.fundScope) {
         if (choices.fundCode.trimmed().isEmpty()) {
             stop(result, QStringLiteral("Informe o Fundo!"), QStringLiteral("edfundo"));
+            result.scopeStop = true;
             return false;
         }
         if (!hasRow(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "), {choices.fundCode})) {
             stop(result, QStringLiteral("Fundo não Cadastrado!"), QStringLiteral("edfundo"));
+            result.scopeStop = true;
             return false;
         }
     }
@@ -335,6 +338,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
         else
             stop(result, QStringLiteral("Código do Orgão TCE/ZQ não definido para a entidade ") + name
                              + QStringLiteral("!"));
+        result.scopeStop = true;
         return false;
     }
 
@@ -404,6 +408,7 @@ QString GenerationRun::checkLayouts(RunResult& result)
             continue;
         const layout::LayoutCheck check = layout::checkLayoutFile(folder + row.name, row.name);
         files_.setLayoutCheck(i, check.ok(), layout::layoutReport(check));
+        result.layoutProblems += check.unexplained() + (check.readError.isEmpty() ? 0 : 1);
         if (check.ok())
             ++inOrder;
         else

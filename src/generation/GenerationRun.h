@@ -63,6 +63,11 @@ struct RunResult {
     QString error;   // the error text of a failed or interrupted run
     QStringList notWritten; // files of the run not written (failed or interrupted run)
     QStringList outOfLayout; // files written whose lines break the court's layout
+    int layoutProblems = 0;  // problems of the files written that their error logs do not explain
+                             // (a file the check could not read counts one)
+    int errorLogLines = 0;   // error-log lines of the files written
+    bool scopeStop = false;  // the run stopped on its scope (the fund, the court code), not on
+                             // the checks every scope shares
 };
 
 class GenerationRun {

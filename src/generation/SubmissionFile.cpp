@@ -163,6 +163,7 @@ void SubmissionFile::FECHA_ARQ()
     if (!replaceFile(partFilePath(), path, &reason))
         throw fileError("gravar", path, reason);
     pending_ = false;
+    errorLines_ += error_;
 
     const qint64 lines = QuantasLin(path) + 1;
     const QFileInfo info(path);
