@@ -477,10 +477,46 @@ const QString kAwkwardOrder = QStringLiteral(
     "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (131, 1, 1, 15.00);"
     "INSERT INTO RATEIO_PAGAMENTO VALUES (22, 71, 131, 1, NULL, '2014-02-07', 15.00, 'C2', '9');");
 
+// The invoices a payment line can be given. Commitment 40 has four invoices, entered
+// out of their key order: NF-B (instalment 2), NF-C without series, date or key
+// (instalment 3), then NF-A1 and NF-A0 (both instalment 1). Order 90 pays instalments 3
+// and 1 (its first linked invoice is NF-C, whose blank columns come from the
+// commitment's first invoice), order 91 instalment 2, order 93 instalment 1 (two
+// invoices: the first one the database returns), order 92 no instalment linked to an
+// invoice (the commitment's first invoice), and in bimester 2 order 94 pays the
+// earlier commitment through instalment 3.
+const QString kInvoiceChoice = QStringLiteral(
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(140, 40, 1, '2014-01-10', 300.00, 'OR', 1, 'P-40');"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (140, 1, '2014-01-11', 100.00);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (140, 2, '2014-01-12', 100.00);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (140, 3, '2014-01-13', 100.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (140, 1, 1, 100.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (140, 2, 2, 100.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (140, 3, 3, 100.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, CHAVE_NOTA, VALOR) VALUES "
+    "(140, 2, 'NF-B', 'B', '2014-01-12', 'CHAVE-B', 100.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, VALOR) VALUES (140, 3, 'NF-C', 100.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, CHAVE_NOTA, VALOR) VALUES "
+    "(140, 1, 'NF-A1', 'A1', '2014-01-11', 'CHAVE-A1', 60.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, CHAVE_NOTA, VALOR) VALUES "
+    "(140, 1, 'NF-A0', 'A0', '2014-01-10', 'CHAVE-A0', 40.00);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 3, 90);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 1, 90);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 2, 91);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 1, 93);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 3, 94);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (30, 90, 140, 3, 40, '2014-02-01', 10.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (31, 91, 140, 2, 40, '2014-02-02', 20.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (32, 92, 140, 1, 40, '2014-02-03', 30.00, 'C2', '300');"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (33, 93, 140, 1, 40, '2014-02-04', 40.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (34, 94, 140, 3, 40, '2014-03-03', 5.00, 'C1', NULL);");
+
 // Every scope and bimester of this data, as the per-commitment queries write it.
 TEST(CommitmentWriterReference, AgreesWithThePerCommitmentQueries)
 {
     expectSameAsReference(kAll, {QStringLiteral("EMP")});
     expectSameAsReference(kAll + kAwkwardOrder, {QStringLiteral("EMP")});
+    expectSameAsReference(kAll + kInvoiceChoice, {QStringLiteral("EMP")});
 }
 
