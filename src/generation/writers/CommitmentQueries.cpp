@@ -46,6 +46,10 @@ const QString kOrderOrCheque =
     QStringLiteral("CASE WHEN SUBSTRING(C.BALCO FROM 1 FOR 4) = '3111' THEN EXTRACT(YEAR FROM R.DTLAN)||'OB'||R.ORDPG "
                    "WHEN SUBSTRING(C.BALCO FROM 1 FOR 4) <> '3111' THEN 'CH'||R.CHEQN END AS NUMEROOBCHEQUE,");
 
+// The budget line is joined on "A.FICHA + 0", the same value, which the engine cannot
+// reach through the commitments' budget-line index: so it reads the bimester's
+// payment (or annulment) rows first and finds their commitment and budget line by
+// key, instead of walking every commitment of every budget line for the few it wants.
 const QString kPaymentJoins = QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
                                              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 "
                                              "INNER JOIN DESCON C ON C.CONTA = R.CONTA "
@@ -112,6 +116,7 @@ void addBimesterCommitment(BoundSql& s, const QString& alias, const PeriodValues
         .add(QStringLiteral("AND EXTRACT(YEAR FROM %1.DATAE) = ? ").arg(alias), {p.year});
 }
 
+// The budget line joined on "D.FICHA + 0": see kPaymentJoins.
 const QString kAnnulmentSelect = QStringLiteral(
     "SELECT %1.NEMPG AS EMPENHO_ANULACAO,%1.NEMPG AS NOTA_ANULACAO,SUM(D.VADEM) * -1 AS VALOR_ANULACAO,"
     "CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) AS MOTIVO_ANULACAO,D.DATAE AS DATA_ANULACAO "
