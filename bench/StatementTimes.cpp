@@ -1,7 +1,8 @@
 // tcezq-bench-statements: the seconds and rows of every statement a writer sends, for
 // finding where a writer's time goes. Opens an accounting database as the generation run
 // does (embedded, same driver, consolidated scope) and runs each statement of the
-// writer's catalogue once, fetching every column of every row.
+// writer's catalogue once, fetching every column of every row; prints the seconds,
+// rows, page fetches and page reads of each.
 //
 //   tcezq-bench-statements [--planos] DATABASE ANNEX BIMESTER YEAR [ENTITY]
 //
@@ -42,6 +43,17 @@ QByteArray planOf(tcezq::SqlQuery& q)
     return buffer.mid(3, length).trimmed();
 }
 
+// The page fetches and reads of this attachment so far: fetches do not depend on
+// what else the machine is doing, so they compare forms of a statement on a busy one.
+QPair<qint64, qint64> pageWork(const QSqlDatabase& db)
+{
+    tcezq::SqlQuery q(db, QStringLiteral("SELECT I.MON$PAGE_FETCHES, I.MON$PAGE_READS FROM MON$ATTACHMENTS A "
+                                         "INNER JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
+                                         "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    q.exec();
+    return q.next() ? qMakePair(q.value(0).toLongLong(), q.value(1).toLongLong()) : qMakePair(0LL, 0LL);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,6 +80,7 @@ int main(int argc, char** argv)
             c.bim = c.period.bim;
             c.empresa = args.size() == 6 ? args[5] : QStringLiteral("0");
             for (const tcezq::NamedSql& s : writer->statements(c)) {
+                const QPair<qint64, qint64> before = pageWork(c.db);
                 QElapsedTimer timer;
                 timer.start();
                 tcezq::SqlQuery q(c.db, s.sql.text);
@@ -80,8 +93,11 @@ int main(int argc, char** argv)
                         (void)q.value(i);
                     ++rows;
                 }
-                std::printf("%8.3f s %9lld rows  %s\n", double(timer.nsecsElapsed()) / 1e9,
-                            static_cast<long long>(rows), qPrintable(s.name));
+                const double seconds = double(timer.nsecsElapsed()) / 1e9;
+                const QPair<qint64, qint64> after = pageWork(c.db);
+                std::printf("%8.3f s %9lld rows %9lld fetches %7lld reads  %s\n", seconds,
+                            static_cast<long long>(rows), static_cast<long long>(after.first - before.first),
+                            static_cast<long long>(after.second - before.second), qPrintable(s.name));
                 if (plans)
                     std::printf("          %s\n", planOf(q).replace('\n', "\n          ").constData());
             }

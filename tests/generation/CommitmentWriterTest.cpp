@@ -416,6 +416,25 @@ TEST(CommitmentWriter, PaymentAnnulmentOfAnEarlierCommitmentTakesTheInvoiceOfIts
                                 + QStringLiteral("20/04/2014") + pad(QStringLiteral("32"), 12) + blanks(184) + seq(4));
 }
 
+// Orders the commitment walk must keep: commitment 100 listed twice (two procurement
+// rows carry its procurement number), commitment 50 whose key (90) comes before those
+// of lower numbers, and a commitment without a number (listed first).
+const QString kAwkwardOrder = QStringLiteral(
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (2, 5, 'PP 13/2013');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(90, 50, 1, '2014-01-05', 70.00, 'OR', 1, 'P-50');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PRODU, PKEMPA) VALUES "
+    "(91, 50, 1, '2014-02-01', -5.00, 'AN', 1, 'SALDO', 90);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (90, 1, '2014-01-06', 70.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (90, 1, 1, 70.00);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (20, 70, 90, 1, 50, '2014-01-07', 70.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (21, 70, 91, 1, 50, '2014-02-08', -5.00, 'C1', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(131, NULL, 1, '2014-02-05', 15.00, 'OR', 2, 'P-X');"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (131, 1, '2014-02-06', 15.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (131, 1, 1, 15.00);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (22, 71, 131, 1, NULL, '2014-02-07', 15.00, 'C2', '9');");
+
 // ---------------------------------------------------------------------------------
 // The file's progress bar: header, one step per commitment, trailer.
 
@@ -430,11 +449,17 @@ public:
 TEST(CommitmentWriter, ProgressRunsFromHeaderThroughEachCommitmentToTrailer)
 {
     struct Case {
+        QString data;
         int bimester;
         QList<int> values; // after the run's own reset to 0
     };
-    WriterTestRun t(kAll);
-    for (const Case& c : {Case{1, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, Case{3, {0, 1, 2}}}) {
+    // With the awkward orders, commitment 1 has two procurement processes (two lines)
+    // and a third procurement row repeats one of them (no third line): nine lines.
+    const QString repeatedProcess =
+        QStringLiteral("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (3, 5, 'PP 13/2013');");
+    for (const Case& c : {Case{kAll, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, Case{kAll, 3, {0, 1, 2}},
+                          Case{kAll + kAwkwardOrder + repeatedProcess, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}) {
+        WriterTestRun t(c.data);
         QTemporaryDir outDir;
         RecordingDialogs dialogs;
         RecordingProgress progress;
@@ -457,25 +482,6 @@ TEST(CommitmentWriter, ProgressRunsFromHeaderThroughEachCommitmentToTrailer)
 }
 
 } // namespace
-
-// Orders the commitment walk must keep: commitment 100 listed twice (two procurement
-// rows carry its procurement number), commitment 50 whose key (90) comes before those
-// of lower numbers, and a commitment without a number (listed first).
-const QString kAwkwardOrder = QStringLiteral(
-    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (2, 5, 'PP 13/2013');"
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
-    "(90, 50, 1, '2014-01-05', 70.00, 'OR', 1, 'P-50');"
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PRODU, PKEMPA) VALUES "
-    "(91, 50, 1, '2014-02-01', -5.00, 'AN', 1, 'SALDO', 90);"
-    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (90, 1, '2014-01-06', 70.00);"
-    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (90, 1, 1, 70.00);"
-    "INSERT INTO RATEIO_PAGAMENTO VALUES (20, 70, 90, 1, 50, '2014-01-07', 70.00, 'C1', NULL);"
-    "INSERT INTO RATEIO_PAGAMENTO VALUES (21, 70, 91, 1, 50, '2014-02-08', -5.00, 'C1', NULL);"
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
-    "(131, NULL, 1, '2014-02-05', 15.00, 'OR', 2, 'P-X');"
-    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (131, 1, '2014-02-06', 15.00);"
-    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (131, 1, 1, 15.00);"
-    "INSERT INTO RATEIO_PAGAMENTO VALUES (22, 71, 131, 1, NULL, '2014-02-07', 15.00, 'C2', '9');");
 
 // The invoices a payment line can be given. Commitment 40 has four invoices, entered
 // out of their key order: NF-B (instalment 2), NF-C without series, date or key

@@ -128,38 +128,55 @@ const QString kAnnulmentGroup =
 
 } // namespace
 
-BoundSql commitmentQuery(const RunContext& c)
+namespace {
+
+// The rows the commitment query groups: the bimester's commitments with their
+// supplier, budget line and procurement.
+void addCommitmentRows(BoundSql& s, const RunContext& c)
 {
     const ScopeCondition scope = c.scope();
     const PeriodValues p = periodOf(c);
-    BoundSql s;
-    s.add(QStringLiteral(
-              "SELECT A.NEMPG AS EMPENHO,A.PKEMP, COALESCE(A.PROC,NEMPG) AS PROCESSO,CASE WHEN A.TPEM = 'OR' THEN "
-              "'O' WHEN A.TPEM = 'ES' THEN 'E' WHEN A.TPEM = 'GL' THEN 'G' ELSE 'O' END AS TIPOEMPENHO,"
-              "LIC.LICITACAO AS PROC_LICIT,B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTO_DESPESA,"
-              "B.FONCODIGO AS FONTE_REC,CASE WHEN D.CODTIP = '01' THEN '0' WHEN D.CODTIP = '02' THEN '1' WHEN "
-              "D.CODTIP <> '01' AND D.CODTIP <> '02' THEN '3' END AS TIPOFOR,COALESCE(D.INSMF,'00000000000000') AS "
-              "N_DOCUMENTO,D.NOME AS NOME_CREDOR,A.DATAE AS DATA_EMP,SUM(A.VADEM) AS VALOR_EMP,CASE WHEN A.TPEM = "
-              "'FM' THEN '60' WHEN A.TPEM = 'FO' THEN '40' ELSE '00' END AS FUNDEF,CAST('00' AS VARCHAR(2)) AS "
-              "ROYALTIES,B.PODER||'0'||B.ORGAO AS CLASS_INSTITUCIONAL,B.FUNCAO||'.'||SUBFUNCAO AS CLASS_FUNCIONAL,"
-              "B.PROGRAMA||B.PROJATIV||B.ACAO AS CLASS_PROGRAMATICA FROM DESPES A INNER JOIN DESFOR D ON D.CODIF = "
-              "A.CODIF INNER JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN cadlicitacao LIC ON LIC.NUMLIC = A.NUMLIC "
-              "WHERE B.EXTRA = 'N' "))
+    s.add(QStringLiteral("FROM DESPES A INNER JOIN DESFOR D ON D.CODIF = "
+                         "A.CODIF INNER JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN cadlicitacao LIC ON LIC.NUMLIC = A.NUMLIC "
+                         "WHERE B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral("AND A.VADEM > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "), {p.month1, p.month2})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {p.year})
-        .add(QStringLiteral("GROUP BY A.NEMPG,A.PKEMP, A.PROC,A.TPEM,B.PODER,B.ORGAO,B.FUNCAO,SUBFUNCAO,"
-                            "B.PROGRAMA,B.PROJATIV,B.ACAO,LIC.LICITACAO,B.CATEGORIA,B.GRUPO,B.MODALIDADE,"
-                            "B.ELEMENTO,B.FONCODIGO,D.CODTIP,D.INSMF,D.NOME,A.DATAE "));
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {p.year});
+}
+
+} // namespace
+
+BoundSql commitmentQuery(const RunContext& c)
+{
+    BoundSql s;
+    s.add(QStringLiteral(
+        "SELECT A.NEMPG AS EMPENHO,A.PKEMP, COALESCE(A.PROC,NEMPG) AS PROCESSO,CASE WHEN A.TPEM = 'OR' THEN "
+        "'O' WHEN A.TPEM = 'ES' THEN 'E' WHEN A.TPEM = 'GL' THEN 'G' ELSE 'O' END AS TIPOEMPENHO,"
+        "LIC.LICITACAO AS PROC_LICIT,B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTO_DESPESA,"
+        "B.FONCODIGO AS FONTE_REC,CASE WHEN D.CODTIP = '01' THEN '0' WHEN D.CODTIP = '02' THEN '1' WHEN "
+        "D.CODTIP <> '01' AND D.CODTIP <> '02' THEN '3' END AS TIPOFOR,COALESCE(D.INSMF,'00000000000000') AS "
+        "N_DOCUMENTO,D.NOME AS NOME_CREDOR,A.DATAE AS DATA_EMP,SUM(A.VADEM) AS VALOR_EMP,CASE WHEN A.TPEM = "
+        "'FM' THEN '60' WHEN A.TPEM = 'FO' THEN '40' ELSE '00' END AS FUNDEF,CAST('00' AS VARCHAR(2)) AS "
+        "ROYALTIES,B.PODER||'0'||B.ORGAO AS CLASS_INSTITUCIONAL,B.FUNCAO||'.'||SUBFUNCAO AS CLASS_FUNCIONAL,"
+        "B.PROGRAMA||B.PROJATIV||B.ACAO AS CLASS_PROGRAMATICA "));
+    addCommitmentRows(s, c);
+    s.add(QStringLiteral("GROUP BY A.NEMPG,A.PKEMP, A.PROC,A.TPEM,B.PODER,B.ORGAO,B.FUNCAO,SUBFUNCAO,"
+                         "B.PROGRAMA,B.PROJATIV,B.ACAO,LIC.LICITACAO,B.CATEGORIA,B.GRUPO,B.MODALIDADE,"
+                         "B.ELEMENTO,B.FONCODIGO,D.CODTIP,D.INSMF,D.NOME,A.DATAE "));
     return s;
 }
 
 BoundSql commitmentCountQuery(const RunContext& c)
 {
-    const BoundSql rows = commitmentQuery(c);
+    // The commitment query has one row per commitment and procurement process: the
+    // commitment (its key) fixes every other column it groups by, its supplier and its
+    // budget line being found by their keys. So the rows are counted by those two
+    // columns alone, a far smaller sort than the grouping's.
     BoundSql s;
-    s.add(QStringLiteral("SELECT COUNT(*) FROM (") + rows.text + QStringLiteral(") N"), rows.values);
+    s.add(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT A.PKEMP, LIC.LICITACAO "));
+    addCommitmentRows(s, c);
+    s.add(QStringLiteral(") N"));
     return s;
 }
 
