@@ -75,6 +75,18 @@ bool hasRow(const QSqlDatabase& db, const QString& sql, const QVariantList& valu
     return q.next();
 }
 
+// 1: a carried-over commitment without its previous-year functional code; 2: none
+// such, but one without its previous-year economic category; 0: neither.
+int carriedOverWithoutClassification(const QSqlDatabase& db)
+{
+    SqlQuery q(db, QStringLiteral("SELECT MIN((SELECT MIN(CASE WHEN A.CFPRO_ANT IS NULL THEN 1 ELSE 2 END) "
+                                  "FROM DESPES A WHERE A.FICHA = B.FICHA "
+                                  "AND (A.CFPRO_ANT IS NULL OR A.CATEC_ANT IS NULL))) "
+                                  "FROM DESDIS B WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'"));
+    q.exec();
+    return q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+}
+
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -222,16 +234,21 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
         return false;
     }
 
-    // 4. Carried-over commitments must keep last year's classification.
-    const QString carried = QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
-                                           "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' ");
-    if (hasRow(db, carried + QStringLiteral("AND A.CFPRO_ANT IS NULL "))) {
+    // 4. Carried-over commitments (the commitments of the budget lines of balance
+    // group 3211) must keep last year's classification: a missing functional code is
+    // named before a missing economic category. Both are found in one pass that
+    // starts from the few budget lines of the group and reads their commitments
+    // through the budget-line index, whatever the engine's statistics say: 1 when a
+    // commitment lacks its functional code, else 2 when one lacks its category.
+    switch (carriedOverWithoutClassification(db)) {
+    case 1:
         stop(result, QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"));
         return false;
-    }
-    if (hasRow(db, carried + QStringLiteral("AND A.CATEC_ANT IS NULL "))) {
+    case 2:
         stop(result, QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"));
         return false;
+    default:
+        break;
     }
 
     // 5. The import preconditions.

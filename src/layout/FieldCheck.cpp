@@ -81,16 +81,18 @@ QString quoted(const QByteArray& content)
 
 QString fieldProblem(const LayoutField& field, const QByteArray& content, const NamePeriod& period)
 {
-    const QString q = quoted(content);
+    // The field as a message shows it, made only for a field out of its layout: most
+    // fields of a long file are in order.
+    const auto q = [&content] { return quoted(content); };
     switch (field.kind) {
     case FieldKind::Literal:
         if (content != field.values.toLatin1())
-            return QStringLiteral("%1 onde o leiaute pede \"%2\"").arg(q, field.values);
+            return QStringLiteral("%1 onde o leiaute pede \"%2\"").arg(q(), field.values);
         return {};
     case FieldKind::Choice: {
         const QStringList values = field.values.split(QLatin1Char('|'));
         if (!values.contains(fromWin1252(content)))
-            return QStringLiteral("%1 não é um dos valores do campo (%2)").arg(q, listOf(values));
+            return QStringLiteral("%1 não é um dos valores do campo (%2)").arg(q(), listOf(values));
         return {};
     }
     case FieldKind::Text:
@@ -99,41 +101,41 @@ QString fieldProblem(const LayoutField& field, const QByteArray& content, const 
         return {};
     case FieldKind::Blanks:
         if (!allBlanks(content))
-            return QStringLiteral("%1 onde o leiaute pede brancos").arg(q);
+            return QStringLiteral("%1 onde o leiaute pede brancos").arg(q());
         return {};
     case FieldKind::Digits:
     case FieldKind::Sequence:
     case FieldKind::Count:
         if (!allDigits(content))
-            return QStringLiteral("%1 não é um número (só dígitos)").arg(q);
+            return QStringLiteral("%1 não é um número (só dígitos)").arg(q());
         return {};
     case FieldKind::Money:
         if (!allDigits(content.startsWith('-') ? content.mid(1) : content))
-            return QStringLiteral("%1 não é um valor em centavos (dígitos, com \"-\" opcional no início)").arg(q);
+            return QStringLiteral("%1 não é um valor em centavos (dígitos, com \"-\" opcional no início)").arg(q());
         return {};
     case FieldKind::Date:
         if (!isDate(content))
-            return QStringLiteral("%1 não é uma data dd/mm/aaaa válida").arg(q);
+            return QStringLiteral("%1 não é uma data dd/mm/aaaa válida").arg(q());
         return {};
     case FieldKind::DateOrBlank:
         if (!isDate(content) && !(content.size() == 10 && allBlanks(content)))
-            return QStringLiteral("%1 não é uma data dd/mm/aaaa válida nem brancos").arg(q);
+            return QStringLiteral("%1 não é uma data dd/mm/aaaa válida nem brancos").arg(q());
         return {};
     case FieldKind::Time:
         if (!isTime(content))
-            return QStringLiteral("%1 não é uma hora hh:mm:ss válida").arg(q);
+            return QStringLiteral("%1 não é uma hora hh:mm:ss válida").arg(q());
         return {};
     case FieldKind::Year:
         if (content.size() != 4 || !allDigits(content))
-            return QStringLiteral("%1 não é um ano").arg(q);
+            return QStringLiteral("%1 não é um ano").arg(q());
         if (!period.aa.isEmpty() && content.right(2) != period.aa.toLatin1())
-            return QStringLiteral("o ano %1 não é o do nome do arquivo (%2)").arg(q, period.aa);
+            return QStringLiteral("o ano %1 não é o do nome do arquivo (%2)").arg(q(), period.aa);
         return {};
     case FieldKind::Bimester:
         if (content.size() != 2 || !allDigits(content) || content < "01" || content > "06")
-            return QStringLiteral("%1 não é um bimestre (01 a 06)").arg(q);
+            return QStringLiteral("%1 não é um bimestre (01 a 06)").arg(q());
         if (!period.bim.isEmpty() && content != period.bim.toLatin1())
-            return QStringLiteral("o bimestre %1 não é o do nome do arquivo (%2)").arg(q, period.bim);
+            return QStringLiteral("o bimestre %1 não é o do nome do arquivo (%2)").arg(q(), period.bim);
         return {};
     }
     return {};

@@ -416,6 +416,25 @@ TEST(CommitmentWriter, PaymentAnnulmentOfAnEarlierCommitmentTakesTheInvoiceOfIts
                                 + QStringLiteral("20/04/2014") + pad(QStringLiteral("32"), 12) + blanks(184) + seq(4));
 }
 
+// Orders the commitment walk must keep: commitment 100 listed twice (two procurement
+// rows carry its procurement number), commitment 50 whose key (90) comes before those
+// of lower numbers, and a commitment without a number (listed first).
+const QString kAwkwardOrder = QStringLiteral(
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (2, 5, 'PP 13/2013');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(90, 50, 1, '2014-01-05', 70.00, 'OR', 1, 'P-50');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PRODU, PKEMPA) VALUES "
+    "(91, 50, 1, '2014-02-01', -5.00, 'AN', 1, 'SALDO', 90);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (90, 1, '2014-01-06', 70.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (90, 1, 1, 70.00);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (20, 70, 90, 1, 50, '2014-01-07', 70.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (21, 70, 91, 1, 50, '2014-02-08', -5.00, 'C1', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(131, NULL, 1, '2014-02-05', 15.00, 'OR', 2, 'P-X');"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (131, 1, '2014-02-06', 15.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (131, 1, 1, 15.00);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (22, 71, 131, 1, NULL, '2014-02-07', 15.00, 'C2', '9');");
+
 // ---------------------------------------------------------------------------------
 // The file's progress bar: header, one step per commitment, trailer.
 
@@ -430,11 +449,17 @@ public:
 TEST(CommitmentWriter, ProgressRunsFromHeaderThroughEachCommitmentToTrailer)
 {
     struct Case {
+        QString data;
         int bimester;
         QList<int> values; // after the run's own reset to 0
     };
-    WriterTestRun t(kAll);
-    for (const Case& c : {Case{1, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, Case{3, {0, 1, 2}}}) {
+    // With the awkward orders, commitment 1 has two procurement processes (two lines)
+    // and a third procurement row repeats one of them (no third line): nine lines.
+    const QString repeatedProcess =
+        QStringLiteral("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (3, 5, 'PP 13/2013');");
+    for (const Case& c : {Case{kAll, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, Case{kAll, 3, {0, 1, 2}},
+                          Case{kAll + kAwkwardOrder + repeatedProcess, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}) {
+        WriterTestRun t(c.data);
         QTemporaryDir outDir;
         RecordingDialogs dialogs;
         RecordingProgress progress;
@@ -458,29 +483,46 @@ TEST(CommitmentWriter, ProgressRunsFromHeaderThroughEachCommitmentToTrailer)
 
 } // namespace
 
-// Orders the commitment walk must keep: commitment 100 listed twice (two procurement
-// rows carry its procurement number), commitment 50 whose key (90) comes before those
-// of lower numbers, and a commitment without a number (listed first).
-const QString kAwkwardOrder = QStringLiteral(
-    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (2, 5, 'PP 13/2013');"
+// The invoices a payment line can be given. Commitment 40 has four invoices, entered
+// out of their key order: NF-B (instalment 2), NF-C without series, date or key
+// (instalment 3), then NF-A1 and NF-A0 (both instalment 1). Order 90 pays instalments 3
+// and 1 (its first linked invoice is NF-C, whose blank columns come from the
+// commitment's first invoice), order 91 instalment 2, order 93 instalment 1 (two
+// invoices: the first one the database returns), order 92 no instalment linked to an
+// invoice (the commitment's first invoice), and in bimester 2 order 94 pays the
+// earlier commitment through instalment 3.
+const QString kInvoiceChoice = QStringLiteral(
     "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
-    "(90, 50, 1, '2014-01-05', 70.00, 'OR', 1, 'P-50');"
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PRODU, PKEMPA) VALUES "
-    "(91, 50, 1, '2014-02-01', -5.00, 'AN', 1, 'SALDO', 90);"
-    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (90, 1, '2014-01-06', 70.00);"
-    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (90, 1, 1, 70.00);"
-    "INSERT INTO RATEIO_PAGAMENTO VALUES (20, 70, 90, 1, 50, '2014-01-07', 70.00, 'C1', NULL);"
-    "INSERT INTO RATEIO_PAGAMENTO VALUES (21, 70, 91, 1, 50, '2014-02-08', -5.00, 'C1', NULL);"
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
-    "(131, NULL, 1, '2014-02-05', 15.00, 'OR', 2, 'P-X');"
-    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (131, 1, '2014-02-06', 15.00);"
-    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (131, 1, 1, 15.00);"
-    "INSERT INTO RATEIO_PAGAMENTO VALUES (22, 71, 131, 1, NULL, '2014-02-07', 15.00, 'C2', '9');");
+    "(140, 40, 1, '2014-01-10', 300.00, 'OR', 1, 'P-40');"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (140, 1, '2014-01-11', 100.00);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (140, 2, '2014-01-12', 100.00);"
+    "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (140, 3, '2014-01-13', 100.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (140, 1, 1, 100.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (140, 2, 2, 100.00);"
+    "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VALOR) VALUES (140, 3, 3, 100.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, CHAVE_NOTA, VALOR) VALUES "
+    "(140, 2, 'NF-B', 'B', '2014-01-12', 'CHAVE-B', 100.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, VALOR) VALUES (140, 3, 'NF-C', 100.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, CHAVE_NOTA, VALOR) VALUES "
+    "(140, 1, 'NF-A1', 'A1', '2014-01-11', 'CHAVE-A1', 60.00);"
+    "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN, CHAVE_NOTA, VALOR) VALUES "
+    "(140, 1, 'NF-A0', 'A0', '2014-01-10', 'CHAVE-A0', 40.00);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 3, 90);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 1, 90);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 2, 91);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 1, 93);"
+    "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (140, 3, 94);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (30, 90, 140, 3, 40, '2014-02-01', 10.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (31, 91, 140, 2, 40, '2014-02-02', 20.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (32, 92, 140, 1, 40, '2014-02-03', 30.00, 'C2', '300');"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (33, 93, 140, 1, 40, '2014-02-04', 40.00, 'C1', NULL);"
+    "INSERT INTO RATEIO_PAGAMENTO VALUES (34, 94, 140, 3, 40, '2014-03-03', 5.00, 'C1', NULL);");
 
 // Every scope and bimester of this data, as the per-commitment queries write it.
 TEST(CommitmentWriterReference, AgreesWithThePerCommitmentQueries)
 {
     expectSameAsReference(kAll, {QStringLiteral("EMP")});
     expectSameAsReference(kAll + kAwkwardOrder, {QStringLiteral("EMP")});
+    expectSameAsReference(kAll + kInvoiceChoice, {QStringLiteral("EMP")});
 }
 

@@ -81,6 +81,21 @@ TEST(GenerationRun, ValidationsStopInTheirOrderWithTheirMessages)
         {"carried-over commitment without category", carried.arg(QStringLiteral("'04122'"), QStringLiteral("NULL")),
          false, QString(), true, QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"),
          QString()},
+        {"carried-over commitment without either", carried.arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+         false, QString(), true, QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"), QString()},
+        // The function is named first even when the commitment without it comes after
+        // one without its category, on the same budget line or on a later one.
+        {"without category, then without function on the same line",
+         carried.arg(QStringLiteral("'04122'"), QStringLiteral("NULL"))
+             + QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CFPRO_ANT, CATEC_ANT) "
+                              "VALUES (2, 2, 1, '11.01.2014', 10, NULL, '3390');"),
+         false, QString(), true, QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"), QString()},
+        {"without category on one line, without function on another",
+         carried.arg(QStringLiteral("'04122'"), QStringLiteral("NULL"))
+             + QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (2, 2, '3211');"
+                              "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CFPRO_ANT, CATEC_ANT) "
+                              "VALUES (2, 2, 2, '11.01.2014', 10, NULL, '3390');"),
+         false, QString(), true, QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +146,71 @@ TEST(GenerationRun, ValidationsStopInTheirOrderWithTheirMessages)
                                                     "VALUES (3, 17, 1, '03.03.2014', 'S');"));
     later.writeCourtRevenueDocuments();
     EXPECT_EQ(runWith(later, choices).result.outcome, RunOutcome::Success);
+}
+
+// Commitments without their previous-year classification stop the run only on a
+// budget line of balance group 3211; the payment orders named are those up to the
+// bimester's second month, in the order the orders come.
+TEST(GenerationRun, OnlyCarriedOverCommitmentsAndOrdersOfThePeriodStopTheRun)
+{
+    const QString withoutBoth = QStringLiteral(
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CFPRO_ANT, CATEC_ANT) "
+        "VALUES (1, 1, 1, '10.01.2014', 10, NULL, NULL);");
+    struct Case {
+        const char* name;
+        QString data;
+    };
+    const Case cases[] = {
+        {"a budget line of group 3212",
+         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, '32120000');") + withoutBoth},
+        {"a balance code shorter than the group",
+         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, '321');") + withoutBoth},
+        {"a budget line without a balance code",
+         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, NULL);") + withoutBoth},
+        {"a carried-over line whose commitments keep both",
+         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (1, 1, '32110000');"
+                        "INSERT INTO DESDIS (FICHA, EMPRESA, BALCO) VALUES (2, 1, '32120000');"
+                        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CFPRO_ANT, CATEC_ANT) "
+                        "VALUES (1, 1, 1, '10.01.2014', 10, '04122', '3390');"
+                        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CFPRO_ANT, CATEC_ANT) "
+                        "VALUES (2, 2, 2, '10.01.2014', 10, NULL, NULL);")},
+        {"a compensated order of the bimester after it, and one of the year before",
+         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (1, 15, 1, '01.03.2014', 'S');"
+                        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (2, 16, 1, '20.12.2013', 'S');")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureInstallation fx(2014);
+        fx.createDatabase(2014, kWriterTestBodies + c.data);
+        fx.writeCourtRevenueDocuments();
+        RunChoices choices;
+        choices.annexes = QStringList{QStringLiteral("REC")};
+        const Outcome o = runWith(fx, choices);
+        EXPECT_EQ(o.result.outcome, RunOutcome::Success);
+    }
+
+    // Orders without apportionment are listed in the order they come, whatever their
+    // numbers, their sequence or their month; an apportioned one between them is not.
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies
+                                + QStringLiteral(
+                                    "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (9, 31, 2, '28.04.2014', 'S');"
+                                    "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (3, 32, 1, '02.01.2014', 'S');"
+                                    "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (7, 30, 1, '15.03.2014', 'S');"
+                                    "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (5, 33, 3, '10.02.2014', 'S');"
+                                    "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, DTPAG, COMP) VALUES (8, 34, 1, '01.05.2014', 'S');"
+                                    "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, VALOR) VALUES (1, 7, 10);"
+                                    "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, VALOR) VALUES (2, 7, 5);"));
+    fx.writeCourtRevenueDocuments();
+    RunChoices choices;
+    choices.annexes = QStringList{QStringLiteral("REC")};
+    choices.bimester = 2;
+    const Outcome o = runWith(fx, choices);
+    EXPECT_EQ(o.result.outcome, RunOutcome::Stopped);
+    ASSERT_EQ(o.boxes.size(), 1);
+    EXPECT_TRUE(o.boxes[0].text.contains(CR + QStringLiteral("'EMPRESA: 2 OP:31';'EMPRESA: 1 OP:32';'EMPRESA: 3 OP:33';")
+                                         + CR))
+        << o.boxes[0].text.toStdString();
 }
 
 TEST(GenerationRun, MissingCourtCodeOfTheEntityOrTheFund)

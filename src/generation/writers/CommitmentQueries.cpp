@@ -46,8 +46,12 @@ const QString kOrderOrCheque =
     QStringLiteral("CASE WHEN SUBSTRING(C.BALCO FROM 1 FOR 4) = '3111' THEN EXTRACT(YEAR FROM R.DTLAN)||'OB'||R.ORDPG "
                    "WHEN SUBSTRING(C.BALCO FROM 1 FOR 4) <> '3111' THEN 'CH'||R.CHEQN END AS NUMEROOBCHEQUE,");
 
+// The budget line is joined on "A.FICHA + 0", the same value, which the engine cannot
+// reach through the commitments' budget-line index: so it reads the bimester's
+// payment (or annulment) rows first and finds their commitment and budget line by
+// key, instead of walking every commitment of every budget line for the few it wants.
 const QString kPaymentJoins = QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
-                                             "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                                             "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 "
                                              "INNER JOIN DESCON C ON C.CONTA = R.CONTA "
                                              "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
 
@@ -65,13 +69,42 @@ void addInvoiceLookup(BoundSql& s, const QString& column, const QString& alias, 
     s.add(fallback + QStringLiteral(")) ") + alias);
 }
 
-void addPaymentInvoices(BoundSql& s)
+// The invoices of grouped payment rows G. The two look-ups of addInvoiceLookup (the
+// first invoice linked to the row's payment order, the first one of the row's
+// commitment) return the invoice's record key instead of one of its columns, so that
+// one look-up of each kind serves the four invoice columns where the per-column form
+// ran eight: the engine takes the same first row whatever the look-up returns. The
+// two invoices are then read by record key beside the row, and each invoice column
+// is the linked invoice's, else the commitment's, as COALESCE gives it. A record key
+// is good within its statement, which is where it is used.
+const QString kInvoiceKeys = QStringLiteral(
+    "(SELECT FIRST 1 N.RDB$DB_KEY FROM NOTA N INNER JOIN VIEWLIQ Z ON Z.PKEMP = N.PKEMP AND N.NUMSUB = Z.NUMSUB "
+    "INNER JOIN DESSUB Y ON Y.PKEMP = Z.PKEMP AND Y.NUMLIQ = Z.NUMSUB "
+    "INNER JOIN SUBORD S ON S.PKEMP = Y.PKEMP AND S.NUMSUB = Y.NUMSUB WHERE S.ORDPG = G.ORDPG) AS NOTA_DA_ORDEM, "
+    "(SELECT FIRST 1 N.RDB$DB_KEY FROM NOTA N WHERE N.PKEMP = G.CHAVE_DO_EMPENHO) AS NOTA_DO_EMPENHO ");
+
+const QString kInvoiceColumns = QStringLiteral(
+    "COALESCE(NL.NOTA, NE.NOTA) AS NOTAFISCAL,COALESCE(NL.SERIE, NE.SERIE) AS SERIENOTAFISCAL,"
+    "COALESCE(NL.DTLAN, NE.DTLAN) AS DATANOTAFISCAL,COALESCE(NL.CHAVE_NOTA, NE.CHAVE_NOTA) AS CODIGOVALIDACAONOTA,");
+
+// The payment rows of grouped, with their invoices, in the order of orderBy (columns of
+// grouped, prefixed "P."). grouped's columns: ORDPG, EMPENHO, NUMEROOBCHEQUE,
+// DATAPAGAMENTO, VALOR, DOCUMENTO, BANCO, AGENCIA, CONTA_CORRENTE, CHAVE_DO_EMPENHO, then
+// any the order needs; the result's: ordpgColumn, EMPENHO, NUMEROOBCHEQUE,
+// DATAPAGAMENTO, the four invoice columns, VALOR .. CONTA_CORRENTE, then tail.
+BoundSql paymentsWithInvoices(const BoundSql& grouped, const QString& ordpgColumn, const QString& tail,
+                              const QString& orderBy)
 {
-    const QString own = QStringLiteral("R.PKEMP");
-    addInvoiceLookup(s, QStringLiteral("NOTA"), QStringLiteral(" AS NOTAFISCAL,"), own);
-    addInvoiceLookup(s, QStringLiteral("SERIE"), QStringLiteral(" AS SERIENOTAFISCAL,"), own);
-    addInvoiceLookup(s, QStringLiteral("DTLAN"), QStringLiteral(" AS DATANOTAFISCAL,"), own);
-    addInvoiceLookup(s, QStringLiteral("CHAVE_NOTA"), QStringLiteral(" AS CODIGOVALIDACAONOTA,"), own);
+    BoundSql s;
+    s.add(QStringLiteral("SELECT ") + ordpgColumn
+          + QStringLiteral("P.EMPENHO,P.NUMEROOBCHEQUE,P.DATAPAGAMENTO,") + kInvoiceColumns
+          + QStringLiteral("P.VALOR,P.DOCUMENTO,P.BANCO,P.AGENCIA,P.CONTA_CORRENTE") + tail
+          + QStringLiteral(" FROM (SELECT G.*, ") + kInvoiceKeys + QStringLiteral("FROM ("))
+        .add(grouped.text, grouped.values)
+        .add(QStringLiteral(") G) P LEFT JOIN NOTA NL ON NL.RDB$DB_KEY = P.NOTA_DA_ORDEM "
+                            "LEFT JOIN NOTA NE ON NE.RDB$DB_KEY = P.NOTA_DO_EMPENHO ORDER BY ")
+             + orderBy);
+    return s;
 }
 
 // The commitments of the bimester, for the commitment table alias: a positive amount
@@ -83,10 +116,11 @@ void addBimesterCommitment(BoundSql& s, const QString& alias, const PeriodValues
         .add(QStringLiteral("AND EXTRACT(YEAR FROM %1.DATAE) = ? ").arg(alias), {p.year});
 }
 
+// The budget line joined on "D.FICHA + 0": see kPaymentJoins.
 const QString kAnnulmentSelect = QStringLiteral(
     "SELECT %1.NEMPG AS EMPENHO_ANULACAO,%1.NEMPG AS NOTA_ANULACAO,SUM(D.VADEM) * -1 AS VALOR_ANULACAO,"
     "CAST(SUBSTRING(D.PRODU FROM 1 FOR 50) AS VARCHAR(50)) AS MOTIVO_ANULACAO,D.DATAE AS DATA_ANULACAO "
-    "FROM DESPES D INNER JOIN DESDIS A ON A.FICHA = D.FICHA INNER JOIN DESPES %1 ON %1.PKEMP = D.PKEMPA "
+    "FROM DESPES D INNER JOIN DESDIS A ON A.FICHA = D.FICHA + 0 INNER JOIN DESPES %1 ON %1.PKEMP = D.PKEMPA "
     "WHERE A.EXTRA = 'N' AND D.VADEM < 0 ");
 
 const QString kAnnulmentGroup =
@@ -94,38 +128,55 @@ const QString kAnnulmentGroup =
 
 } // namespace
 
-BoundSql commitmentQuery(const RunContext& c)
+namespace {
+
+// The rows the commitment query groups: the bimester's commitments with their
+// supplier, budget line and procurement.
+void addCommitmentRows(BoundSql& s, const RunContext& c)
 {
     const ScopeCondition scope = c.scope();
     const PeriodValues p = periodOf(c);
-    BoundSql s;
-    s.add(QStringLiteral(
-              "SELECT A.NEMPG AS EMPENHO,A.PKEMP, COALESCE(A.PROC,NEMPG) AS PROCESSO,CASE WHEN A.TPEM = 'OR' THEN "
-              "'O' WHEN A.TPEM = 'ES' THEN 'E' WHEN A.TPEM = 'GL' THEN 'G' ELSE 'O' END AS TIPOEMPENHO,"
-              "LIC.LICITACAO AS PROC_LICIT,B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTO_DESPESA,"
-              "B.FONCODIGO AS FONTE_REC,CASE WHEN D.CODTIP = '01' THEN '0' WHEN D.CODTIP = '02' THEN '1' WHEN "
-              "D.CODTIP <> '01' AND D.CODTIP <> '02' THEN '3' END AS TIPOFOR,COALESCE(D.INSMF,'00000000000000') AS "
-              "N_DOCUMENTO,D.NOME AS NOME_CREDOR,A.DATAE AS DATA_EMP,SUM(A.VADEM) AS VALOR_EMP,CASE WHEN A.TPEM = "
-              "'FM' THEN '60' WHEN A.TPEM = 'FO' THEN '40' ELSE '00' END AS FUNDEF,CAST('00' AS VARCHAR(2)) AS "
-              "ROYALTIES,B.PODER||'0'||B.ORGAO AS CLASS_INSTITUCIONAL,B.FUNCAO||'.'||SUBFUNCAO AS CLASS_FUNCIONAL,"
-              "B.PROGRAMA||B.PROJATIV||B.ACAO AS CLASS_PROGRAMATICA FROM DESPES A INNER JOIN DESFOR D ON D.CODIF = "
-              "A.CODIF INNER JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN cadlicitacao LIC ON LIC.NUMLIC = A.NUMLIC "
-              "WHERE B.EXTRA = 'N' "))
+    s.add(QStringLiteral("FROM DESPES A INNER JOIN DESFOR D ON D.CODIF = "
+                         "A.CODIF INNER JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN cadlicitacao LIC ON LIC.NUMLIC = A.NUMLIC "
+                         "WHERE B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral("AND A.VADEM > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "), {p.month1, p.month2})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {p.year})
-        .add(QStringLiteral("GROUP BY A.NEMPG,A.PKEMP, A.PROC,A.TPEM,B.PODER,B.ORGAO,B.FUNCAO,SUBFUNCAO,"
-                            "B.PROGRAMA,B.PROJATIV,B.ACAO,LIC.LICITACAO,B.CATEGORIA,B.GRUPO,B.MODALIDADE,"
-                            "B.ELEMENTO,B.FONCODIGO,D.CODTIP,D.INSMF,D.NOME,A.DATAE "));
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {p.year});
+}
+
+} // namespace
+
+BoundSql commitmentQuery(const RunContext& c)
+{
+    BoundSql s;
+    s.add(QStringLiteral(
+        "SELECT A.NEMPG AS EMPENHO,A.PKEMP, COALESCE(A.PROC,NEMPG) AS PROCESSO,CASE WHEN A.TPEM = 'OR' THEN "
+        "'O' WHEN A.TPEM = 'ES' THEN 'E' WHEN A.TPEM = 'GL' THEN 'G' ELSE 'O' END AS TIPOEMPENHO,"
+        "LIC.LICITACAO AS PROC_LICIT,B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTO_DESPESA,"
+        "B.FONCODIGO AS FONTE_REC,CASE WHEN D.CODTIP = '01' THEN '0' WHEN D.CODTIP = '02' THEN '1' WHEN "
+        "D.CODTIP <> '01' AND D.CODTIP <> '02' THEN '3' END AS TIPOFOR,COALESCE(D.INSMF,'00000000000000') AS "
+        "N_DOCUMENTO,D.NOME AS NOME_CREDOR,A.DATAE AS DATA_EMP,SUM(A.VADEM) AS VALOR_EMP,CASE WHEN A.TPEM = "
+        "'FM' THEN '60' WHEN A.TPEM = 'FO' THEN '40' ELSE '00' END AS FUNDEF,CAST('00' AS VARCHAR(2)) AS "
+        "ROYALTIES,B.PODER||'0'||B.ORGAO AS CLASS_INSTITUCIONAL,B.FUNCAO||'.'||SUBFUNCAO AS CLASS_FUNCIONAL,"
+        "B.PROGRAMA||B.PROJATIV||B.ACAO AS CLASS_PROGRAMATICA "));
+    addCommitmentRows(s, c);
+    s.add(QStringLiteral("GROUP BY A.NEMPG,A.PKEMP, A.PROC,A.TPEM,B.PODER,B.ORGAO,B.FUNCAO,SUBFUNCAO,"
+                         "B.PROGRAMA,B.PROJATIV,B.ACAO,LIC.LICITACAO,B.CATEGORIA,B.GRUPO,B.MODALIDADE,"
+                         "B.ELEMENTO,B.FONCODIGO,D.CODTIP,D.INSMF,D.NOME,A.DATAE "));
     return s;
 }
 
 BoundSql commitmentCountQuery(const RunContext& c)
 {
-    const BoundSql rows = commitmentQuery(c);
+    // The commitment query has one row per commitment and procurement process: the
+    // commitment (its key) fixes every other column it groups by, its supplier and its
+    // budget line being found by their keys. So the rows are counted by those two
+    // columns alone, a far smaller sort than the grouping's.
     BoundSql s;
-    s.add(QStringLiteral("SELECT COUNT(*) FROM (") + rows.text + QStringLiteral(") N"), rows.values);
+    s.add(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT A.PKEMP, LIC.LICITACAO "));
+    addCommitmentRows(s, c);
+    s.add(QStringLiteral(") N"));
     return s;
 }
 
@@ -150,26 +201,27 @@ BoundSql paymentQuery(const RunContext& c)
 {
     const ScopeCondition scope = c.scope();
     const PeriodValues p = periodOf(c);
-    BoundSql s;
-    s.add(QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + kOrderOrCheque
-          + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,"));
-    addPaymentInvoices(s);
-    s.add(QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE, "
-                         "A.NEMPG AS EMPENHO_DO_PAGAMENTO, R.PKEMP AS CHAVE_DO_EMPENHO "))
+    BoundSql g;
+    g.add(QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + kOrderOrCheque
+          + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,"
+                           "R.CONTA AS CONTA_CORRENTE,R.PKEMP AS CHAVE_DO_EMPENHO,A.NEMPG AS EMPENHO_DO_PAGAMENTO,"
+                           "R.CHEQN AS CHEQUE,C.BALCO AS BALANCO "))
         .add(kPaymentJoins)
         .add(QStringLiteral("INNER JOIN DESSUB E ON E.PKEMP = R.PKEMP AND E.NUMSUB = R.NUMSUB "
                             "INNER JOIN VIEWLIQ F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMLIQ "))
         .add(QStringLiteral("WHERE B.EXTRA = 'N' "))
         .add(scope.sql, scope.values);
-    addBimesterCommitment(s, QStringLiteral("A"), p);
-    s.add(QStringLiteral("AND R.VALOR > 0 "))
+    addBimesterCommitment(g, QStringLiteral("A"), p);
+    g.add(QStringLiteral("AND R.VALOR > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) IN (?,?) "), {p.month1, p.month2})
         .add(QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? "), {p.year})
         .add(QStringLiteral("GROUP BY A.NEMPG,R.PKEMP,R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, "
-                            "R.CONTA "
-                            "ORDER BY A.NEMPG,R.PKEMP,R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, "
                             "R.CONTA "));
-    return s;
+    // By commitment, then as the grouping orders the payments of one commitment.
+    return paymentsWithInvoices(
+        g, QStringLiteral("P.ORDPG,"), QStringLiteral(",P.EMPENHO_DO_PAGAMENTO,P.CHAVE_DO_EMPENHO"),
+        QStringLiteral("P.EMPENHO_DO_PAGAMENTO,P.CHAVE_DO_EMPENHO,P.EMPENHO,P.ORDPG,P.CHEQUE,P.BALANCO,"
+                       "P.DATAPAGAMENTO,P.DOCUMENTO,P.BANCO,P.AGENCIA,P.CONTA_CORRENTE"));
 }
 
 BoundSql annulmentQuery(const RunContext& c)
@@ -227,10 +279,11 @@ BoundSql earlierPaymentQuery(const RunContext& c)
 {
     const ScopeCondition scope = c.scope();
     const PeriodValues p = periodOf(c);
-    BoundSql s;
-    s.add(QStringLiteral("SELECT R.NEMPG AS EMPENHO,") + kOrderOrCheque + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,"));
-    addPaymentInvoices(s);
-    s.add(QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE "))
+    BoundSql g;
+    g.add(QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + kOrderOrCheque
+          + QStringLiteral("R.DTLAN AS DATAPAGAMENTO,SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,"
+                           "R.CONTA AS CONTA_CORRENTE,R.PKEMP AS CHAVE_DO_EMPENHO,R.CHEQN AS CHEQUE,"
+                           "C.BALCO AS BALANCO "))
         .add(kPaymentJoins)
         .add(QStringLiteral("WHERE B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
@@ -241,7 +294,10 @@ BoundSql earlierPaymentQuery(const RunContext& c)
         .add(QStringLiteral("AND EXTRACT(YEAR FROM R.DTLAN) = ? "), {p.year})
         .add(QStringLiteral(
             "GROUP BY R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, R.CONTA, R.PKEMP "));
-    return s;
+    // The order the grouping gives.
+    return paymentsWithInvoices(g, QString(), QString(),
+                                QStringLiteral("P.EMPENHO,P.ORDPG,P.CHEQUE,P.BALANCO,P.DATAPAGAMENTO,P.DOCUMENTO,"
+                                               "P.BANCO,P.AGENCIA,P.CONTA_CORRENTE,P.CHAVE_DO_EMPENHO"));
 }
 
 BoundSql earlierAnnulmentQuery(const RunContext& c)
