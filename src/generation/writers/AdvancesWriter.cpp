@@ -8,6 +8,7 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/AdvancesByProcess.h"
 #include "generation/writers/ColumnText.h"
 
 #include <QHash>
@@ -20,9 +21,7 @@ enum AdvanceColumn {
     Processo, OrgaoBeneficiado, Objeto, FundamentacaoLegal, Nome, Cpf, Matricula, Cargo, DataConcessao, Empenho,
     ValorSuprimento
 };
-enum AccountingColumn {
-    AcProcesso, AcDataEntrega, AcValor, AcPrazo, AcSaldo, AcDataRecolhimento, AcDataPrestacao, AcEmpenho
-};
+enum AccountingColumn { AcProcesso, AcPrazo, AcSaldo, AcDataRecolhimento, AcDataPrestacao, AcEmpenho };
 
 // The advances granted in the bimester, one row per commitment.
 SqlText advanceQuery(const RunContext& c)
@@ -41,6 +40,34 @@ SqlText advanceQuery(const RunContext& c)
              {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
         .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.ano.toInt()});
     return s;
+}
+
+// How many rows the advance query gives, for the file's progress bar: the same joins
+// and conditions. "A.FICHA + 0" keeps the index of the commitments' budget line out of
+// the count, so that the engine walks the commitments once instead of fetching them
+// budget line by budget line; the count is the same either way.
+SqlText advanceCountQuery(const RunContext& c)
+{
+    const ScopeCondition scope = c.scope();
+    SqlText s;
+    s.add(QStringLiteral("SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 INNER JOIN DESFOR "
+                         "C ON C.CODIF = A.CODIF INNER JOIN TABORGAO T ON T.PODER = B.PODER AND T.ORGAO = B.ORGAO "
+                         "WHERE A.TPEM = 'AD' AND B.EXTRA = 'N' "))
+        .add(scope.sql, scope.values)
+        .add(QStringLiteral("AND A.VADEM > 0 "))
+        .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
+             {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.ano.toInt()});
+    return s;
+}
+
+// Every advance of the table, whatever its date and scope, with its process, date and
+// amount: the date of the first advance of a process and the total of its advances go
+// on each return of that process. No order: the rows come as the table keeps them,
+// the order in which a look-up of one process meets them.
+SqlText processAdvancesQuery()
+{
+    return SqlText().add(QStringLiteral("SELECT Z.PROC, Z.DATAE, Z.VADEM FROM DESPES Z WHERE Z.TPEM = 'AD'"));
 }
 
 // The advances of the bimester that the advance query leaves out: the budget line does
@@ -68,7 +95,8 @@ SqlText leftOutAdvanceQuery(const RunContext& c)
 
 // The returns recorded so far of the advances the advance query lists, whatever their
 // date: one row per advance number (the last column), return process, date and
-// accounting date, each with the date and the total of the advances of its process.
+// accounting date. The date and the total of the advances of the return's process
+// come from processAdvancesQuery.
 SqlText accountingQuery(const RunContext& c)
 {
     // Here the budget line has the alias C; X and Y are the advance and its line.
@@ -76,11 +104,9 @@ SqlText accountingQuery(const RunContext& c)
     const ScopeCondition advanceScope = c.scope(QStringLiteral("Y"));
     SqlText s;
     s.add(QStringLiteral(
-              "SELECT A.PROC AS PROCESSO,(SELECT FIRST 1 Z.DATAE FROM DESPES Z WHERE Z.proc = A.proc and Z.tpem = "
-              "'AD') AS DATAENTREGA, (SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.proc = A.proc and Z.tpem = 'AD') AS "
-              "VALOR, CAST('30' AS VARCHAR(2)) AS PRAZO,SUM(A.VADEM) * -1 AS SALDO,A.DATAE AS DATARECOLHIMENTO,"
-              "B.DTPRESTACAO AS DATAPRESTACAO, A.NEMPG AS EMPENHO FROM DESPES A LEFT JOIN DESPESAD B ON B.PKEMP = "
-              "A.PKEMP INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "))
+              "SELECT A.PROC AS PROCESSO, CAST('30' AS VARCHAR(2)) AS PRAZO,SUM(A.VADEM) * -1 AS SALDO,A.DATAE AS "
+              "DATARECOLHIMENTO,B.DTPRESTACAO AS DATAPRESTACAO, A.NEMPG AS EMPENHO FROM DESPES A LEFT JOIN DESPESAD B "
+              "ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral("AND A.TPEM = 'DA' "))
         .add(QStringLiteral("AND A.NEMPG IN (SELECT X.NEMPG FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA "
@@ -106,16 +132,32 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         p.pump();
     };
 
-    const SqlText aq = advanceQuery(c);
-    SqlQuery advances(c.db, aq.text);
-    advances.exec(aq.values);
-    p.setFileRange(advances.size() + 2);
+    int total = 0;
+    {
+        const SqlText nq = advanceCountQuery(c);
+        SqlQuery count(c.db, nq.text);
+        count.exec(nq.values);
+        if (count.next())
+            total = count.value(0).toInt();
+    }
+    p.setFileRange(total + 2);
     int done = 1;
     p.setFileValue(done);
     p.pump();
 
+    // The advances of every process, read once.
+    AdvancesByProcess processes;
+    {
+        SqlQuery rows(c.db, processAdvancesQuery().text);
+        rows.streamRows();
+        rows.exec();
+        processes.read(rows, [&] { p.pump(); });
+    }
+
     // The returns of all the listed advances, read once and kept by advance number
-    // (the advances of one bimester and their returns), in the order of the grouping.
+    // (the returns of one bimester's advances), in the order of the grouping. The
+    // advances come in the order the database joins them, which no ordering of the
+    // returns can follow.
     QHash<qint64, QList<QVariantList>> returnsOf;
     {
         const SqlText rq = accountingQuery(c);
@@ -132,6 +174,10 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
     }
     const QList<QVariantList> none;
 
+    const SqlText aq = advanceQuery(c);
+    SqlQuery advances(c.db, aq.text);
+    advances.streamRows();
+    advances.exec(aq.values);
     while (advances.next()) {
         const qint64 seq = f.seq();
         const QString empenho = columnText(advances.value(Empenho));
@@ -164,6 +210,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         const auto found = number.isNull() ? returnsOf.constEnd() : returnsOf.constFind(number.toLongLong());
         for (const QVariantList& ret : found == returnsOf.constEnd() ? none : found.value()) {
             LineFields r(f, QStringLiteral("2"));
+            const AdvancesByProcess::Process* process = processes.find(ret[AcProcesso]);
             const QString returnProcess = r.text(columnText(ret[AcProcesso]), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
                 f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
@@ -172,9 +219,10 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                        c.ano,
                        returnProcess,
                        Vazio(1),
-                       dateField(ret[AcDataEntrega]),
+                       dateField(process ? process->firstDate : QVariant()),
                        r.text(columnText(ret[AcPrazo]), QStringLiteral("PRAZO"), 10),
-                       r.money(ret[AcValor], QStringLiteral("VALOR"), 14),
+                       process ? r.money(process->total, QStringLiteral("VALOR"), 14)
+                               : r.money(QVariant(), QStringLiteral("VALOR"), 14),
                        r.money(ret[AcSaldo], QStringLiteral("SALDO"), 14),
                        dateField(ret[AcDataRecolhimento]),
                        dateField(ret[AcDataPrestacao]),
@@ -206,7 +254,9 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
 QList<NamedSql> AdvancesWriter::statements(const RunContext& c)
 {
     return {
+        {QStringLiteral("SUP advance count"), advanceCountQuery(c)},
         {QStringLiteral("SUP advances"), advanceQuery(c)},
+        {QStringLiteral("SUP advances by process"), processAdvancesQuery()},
         {QStringLiteral("SUP returns"), accountingQuery(c)},
         {QStringLiteral("SUP advances left out"), leftOutAdvanceQuery(c)},
     };
