@@ -298,3 +298,56 @@ TEST(AdvancesWriter, AwkwardProcessesGiveThePerAdvanceBytes)
 }
 
 } // namespace
+
+namespace {
+
+class RecordingProgress : public NoProgress {
+public:
+    QList<int> ranges;
+    QList<int> values;
+    void setFileRange(int maximum) override { ranges << maximum; }
+    void setFileValue(int value) override { values << value; }
+};
+
+// Advances of the bimester the file cannot list, stored out of the order they are
+// named in: 83 without a registered supplier, one without a number on a budget line
+// that does not exist, 81 on a line whose organ is not registered and 81 again on a
+// line that does not exist.
+const QString kLeftOut = QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO) VALUES (5, 1, NULL, 'N', '09', '09');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(80, 83, 1, '2014-01-15', 8.00, 'AD', 77, 'SF-83');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(85, NULL, 99, '2014-01-16', 8.00, 'AD', 10, 'SF-00');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(84, 81, 99, '2014-02-17', 8.00, 'AD', 10, 'SF-81');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(82, 81, 5, '2014-02-18', 8.00, 'AD', 10, 'SF-81');");
+
+QString notListed(const QString& campo)
+{
+    return QStringLiteral("Registro:1 Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado(Campo:") + campo
+           + QStringLiteral(" - EMPENHO FORA DO ARQUIVO)");
+}
+
+} // namespace
+
+// The bar runs from the header through each advance listed to the trailer; the
+// advances left out are named after the lines, by number (a missing one first), then
+// by commitment key.
+TEST(AdvancesWriter, ProgressCountsTheListedAdvancesAndTheLeftOutAreNamedInOrder)
+{
+    WriterTestRun t(kWriterTestBodies + kBase + kAdvances + kLeftOut);
+    RecordingProgress progress;
+    const WriterOutput out = t.run(QStringList{QStringLiteral("SUP")}, QStringLiteral("SUP0114"), progress);
+
+    // The run resets the bar (range 0, value 0); the writer then sets its range:
+    // advances 10, 11, 12 and 14.
+    EXPECT_EQ(progress.ranges, (QList<int>{0, 6}));
+    EXPECT_EQ(progress.values.mid(1), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+
+    EXPECT_EQ(out.log.mid(3), (QStringList{notListed(QStringLiteral("FICHA DA DESPESA DO EMPENHO ")),
+                                           notListed(QStringLiteral("ÓRGÃO DO EMPENHO 81")),
+                                           notListed(QStringLiteral("FICHA DA DESPESA DO EMPENHO 81")),
+                                           notListed(QStringLiteral("FORNECEDOR DO EMPENHO 83"))}));
+}

@@ -386,6 +386,26 @@ TEST(ProcurementWriter, AwkwardKeysAndOrdersGiveThePerProcedureBytes)
     expectSameAsReference(kWriterTestBodies + kSuppliers + kAwkwardProcurement, {QStringLiteral("LIC")});
 }
 
+class RecordingProgress : public NoProgress {
+public:
+    QList<int> ranges;
+    QList<int> values;
+    void setFileRange(int maximum) override { ranges << maximum; }
+    void setFileValue(int value) override { values << value; }
+};
+
+// The bar runs from the header through each procedure to the trailer.
+TEST(ProcurementWriter, ProgressRunsThroughEachProcedure)
+{
+    WriterTestRun t(kWriterTestBodies + kSuppliers + kAwkwardProcurement);
+    RecordingProgress progress;
+    const WriterOutput out = t.run(QStringList{QStringLiteral("LIC")}, QStringLiteral("LIC0114"), progress);
+    // The run resets the bar (range 0, value 0); procedures 30, 10 and 20 follow.
+    EXPECT_EQ(progress.ranges, (QList<int>{0, 5}));
+    EXPECT_EQ(progress.values.mid(1), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(out.lines.size(), 21); // header, 19 lines of the three procedures and the dispensations, trailer
+}
+
 struct RunsCase {
     const char* name;
     QList<int> items;

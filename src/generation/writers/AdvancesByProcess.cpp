@@ -1,11 +1,7 @@
 #include "generation/writers/AdvancesByProcess.h"
 
-#include "generation/SqlQuery.h"
-
 namespace tcezq {
 namespace {
-
-enum Column { Proc, Date, Amount };
 
 QString withoutTrailingBlanks(const QString& text)
 {
@@ -17,19 +13,15 @@ QString withoutTrailingBlanks(const QString& text)
 
 } // namespace
 
-bool AdvancesByProcess::add(SqlQuery& rows)
+void AdvancesByProcess::add(const QVariant& process, const QVariant& date, const QVariant& amount)
 {
-    if (!rows.next())
-        return false;
-    const QVariant process = rows.value(Proc);
     if (process.isNull())
-        return true; // no process matches it
+        return; // no process matches it
     const QString key = withoutTrailingBlanks(process.toString());
     auto it = processes_.find(key);
     if (it == processes_.end())
-        it = processes_.insert(key, Process{rows.value(Date), {}});
-    it->total.add(Money::fromVariant(rows.value(Amount)));
-    return true;
+        it = processes_.insert(key, Process{date, {}});
+    it->total.add(Money::fromVariant(amount));
 }
 
 const AdvancesByProcess::Process* AdvancesByProcess::find(const QVariant& process) const

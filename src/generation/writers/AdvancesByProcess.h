@@ -12,8 +12,6 @@
 
 namespace tcezq {
 
-class SqlQuery;
-
 class AdvancesByProcess {
 public:
     struct Process {
@@ -21,11 +19,8 @@ public:
         MoneySum total;
     };
 
-    // Reads every row of an executed query whose columns are the process, the date
-    // and the amount of one advance, in the order the table keeps them. Calls onRow
-    // after each row, so that a long read keeps the window alive.
-    template <typename OnRow>
-    void read(SqlQuery& rows, OnRow onRow);
+    // One advance, given in the order the table keeps them.
+    void add(const QVariant& process, const QVariant& date, const QVariant& amount);
 
     // The advances of that process; nullptr when it has none.
     const Process* find(const QVariant& process) const;
@@ -33,16 +28,7 @@ public:
     qsizetype size() const { return processes_.size(); }
 
 private:
-    bool add(SqlQuery& rows);
-
     QHash<QString, Process> processes_;
 };
-
-template <typename OnRow>
-void AdvancesByProcess::read(SqlQuery& rows, OnRow onRow)
-{
-    while (add(rows))
-        onRow();
-}
 
 } // namespace tcezq
