@@ -1,7 +1,7 @@
 #include "generation/writers/ProcurementQueries.h"
 
 #include "generation/RunContext.h"
-#include "generation/writers/RecordOrder.h"
+#include "generation/writers/StorageOrder.h"
 
 namespace tcezq::procurement {
 namespace {
@@ -53,7 +53,7 @@ SqlText procedureQuery(const RunContext& c)
           + QStringLiteral("A.DATAE AS DATA_EMISSAO, A.DTPUB AS DATA_PUBLICACAO, A.Valor as "
                            "ValorDaLicitacao FROM CADLIC A "));
     addProcedureConditions(s, c, QStringLiteral("A"));
-    s.add(QStringLiteral("ORDER BY ") + recordOrder(QStringLiteral("A")));
+    s.add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")));
     return s;
 }
 
@@ -73,8 +73,8 @@ SqlText participantQuery(const RunContext& c)
                          "INNER JOIN PROLIC P ON P.NUMLIC = A.NUMLIC LEFT JOIN DESFOR B ON B.CODIF = P.CODIF "
                          "LEFT JOIN CADPRO I ON I.NUMLIC = P.NUMLIC AND I.SUBEM = 1 AND I.CODIF = P.CODIF "));
     addProcedureConditions(s, c, QStringLiteral("A"));
-    s.add(QStringLiteral("ORDER BY ") + recordOrder(QStringLiteral("A")) + QStringLiteral(", ")
-          + recordOrder(QStringLiteral("P")) + QStringLiteral(", I.ITEM"));
+    s.add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")) + QStringLiteral(", ")
+          + storageOrder(QStringLiteral("P")) + QStringLiteral(", I.ITEM"));
     return s;
 }
 
@@ -90,8 +90,8 @@ SqlText contractQuery(const RunContext& c)
     addProcedureConditions(s, c, QStringLiteral("D"));
     s.add(QStringLiteral("AND EXTRACT(MONTH FROM A.DTASSI) IN (?,?) "), months(c))
         .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.ano.toInt()})
-        .add(QStringLiteral("ORDER BY ") + recordOrder(QStringLiteral("D")) + QStringLiteral(", ")
-             + recordOrder(QStringLiteral("A")) + QStringLiteral(", ") + recordOrder(QStringLiteral("T")));
+        .add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("D")) + QStringLiteral(", ")
+             + storageOrder(QStringLiteral("A")) + QStringLiteral(", ") + storageOrder(QStringLiteral("T")));
     return s;
 }
 
@@ -104,8 +104,8 @@ SqlText dispensationQuery(const RunContext& c)
           months(c))
         .add(QStringLiteral("AND A.MODALI LIKE '%DISPENSA%' "))
         .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.ano.toInt()})
-        .add(QStringLiteral("ORDER BY ") + recordOrder(QStringLiteral("A")) + QStringLiteral(", ")
-             + recordOrder(QStringLiteral("T")));
+        .add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")) + QStringLiteral(", ")
+             + storageOrder(QStringLiteral("T")));
     return s;
 }
 

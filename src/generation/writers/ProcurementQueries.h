@@ -7,7 +7,7 @@
 //
 // Within a procedure (a participant, a contract) the rows come in the order the
 // look-up by its key gave them: the order the tables keep their rows (see
-// RecordOrder.h), items by number.
+// StorageOrder.h), items by number.
 #include "generation/SqlText.h"
 
 namespace tcezq {

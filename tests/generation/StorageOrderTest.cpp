@@ -4,7 +4,7 @@
 #include "FixtureDb.h"
 #include "QtPrinters.h"
 #include "generation/SqlQuery.h"
-#include "generation/writers/RecordOrder.h"
+#include "generation/writers/StorageOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ QList<int> items(const QSqlDatabase& db, const QString& sql)
 
 } // namespace
 
-TEST(RecordOrder, SortsRowsAsTheTableKeepsThem)
+TEST(StorageOrder, SortsRowsAsTheTableKeepsThem)
 {
     // 3,000 items stored in an order that is neither their number's nor its reverse
     // (7 and 3,000 share no factor, so every number comes once), over several pages.
@@ -41,7 +41,7 @@ TEST(RecordOrder, SortsRowsAsTheTableKeepsThem)
     ASSERT_EQ(natural.size(), 3000);
     ASSERT_EQ(natural.mid(0, 3), (QList<int>{0, 7, 14}));
 
-    const QString sorted = QStringLiteral("SELECT I.ITEM FROM CADPRO I ORDER BY ") + recordOrder(QStringLiteral("I"));
+    const QString sorted = QStringLiteral("SELECT I.ITEM FROM CADPRO I ORDER BY ") + storageOrder(QStringLiteral("I"));
     EXPECT_EQ(items(fx.db(), sorted), natural);
     // Through an index too: the rows of one key come as they are kept.
     const QString byKey = QStringLiteral("SELECT I.ITEM FROM CADPRO I WHERE I.NUMLIC = 1 AND I.CODIF = 1");

@@ -14,7 +14,7 @@
 namespace tcezq {
 
 // alias: the table's alias in the statement.
-inline QString recordOrder(const QString& alias)
+inline QString storageOrder(const QString& alias)
 {
     return QStringLiteral("REVERSE(SUBSTRING(%1.RDB$DB_KEY FROM 1 FOR 4)) || REVERSE(SUBSTRING(%1.RDB$DB_KEY FROM 5 FOR 4))")
         .arg(alias);
