@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <utility>
 
 using namespace tcezq;
@@ -219,4 +221,133 @@ TEST(AdvancesWriter, AgreesWithThePerAdvanceQuery)
     expectSameAsReference(kWriterTestBodies + kBase + kAdvances, {QStringLiteral("SUP")});
 }
 
+// Processes that compare in the ways a look-up by process can get wrong, stored out of
+// the order of their keys and dates:
+// - "P-1" has three advances: 30 (stored first, 20 January), 20 (5 January) and 40
+//   with a trailing blank in its process; the returns of 20 and 40 (one with a
+//   trailing blank) take the date of 30 and the total of all three;
+// - "P-2": its first stored advance (a commitment of 2013, no date) gives no date;
+// - an empty process and a blank one are the same process; a missing one (NULL)
+//   is no process, though advances without a process exist;
+// - advance 60's returns name a process without advances (no date, no total), two of
+//   them on the same day and rendered the same day (one line, both amounts), one
+//   on an extra-budget line (never counted);
+// - advance 70 is listed twice (two commitment rows), each with the same returns;
+// - advances of March and November for the other bimesters.
+const QString kAwkwardProcesses = QStringLiteral(
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(30, 30, 1, '2014-01-20', 100.00, 'AD', 10, 'P-1', 'TRINTA');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(20, 20, 1, '2014-01-05', 200.00, 'AD', 10, 'P-1', 'VINTE');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(40, 40, 2, '2014-02-07', 400.00, 'AD', 11, 'P-1 ', 'QUARENTA');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(21, 20, 1, '2014-02-10', -20.00, 'DA', 10, 'P-1 ', 'DEVOLUÇÃO', 20);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(41, 40, 2, '2014-02-11', -40.00, 'DA', 11, 'P-1', 'DEVOLUÇÃO', 40);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(50, 50, 1, NULL, 5.00, 'AD', 10, 'P-2', 'SEM DATA');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(51, 51, 4, '2014-03-03', 50.00, 'AD', 10, 'P-2', 'MARÇO');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(52, 51, 4, '2014-03-09', -5.00, 'DA', 10, 'P-2', 'DEVOLUÇÃO', 51);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(55, 55, 1, '2014-11-03', 7.00, 'AD', 10, '', 'VAZIO');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(56, 55, 1, '2014-11-04', -1.00, 'DA', 10, '   ', 'DEVOLUÇÃO', 55);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(57, 57, 1, '2014-11-05', 8.00, 'AD', 10, NULL, 'NULO');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(58, 57, 1, '2014-11-06', -2.00, 'DA', 10, NULL, 'DEVOLUÇÃO', 57);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(60, 60, 1, '2014-12-01', 60.00, 'AD', 10, 'P-6', 'SESSENTA');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(61, 60, 1, '2014-12-10', -6.00, 'DA', 10, 'P-OUTRO', 'DEVOLUÇÃO', 60);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(62, 60, 1, '2014-12-10', -4.00, 'DA', 10, 'P-OUTRO', 'DEVOLUÇÃO', 60);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(63, 60, 3, '2014-12-11', -3.00, 'DA', 10, 'P-6', 'DEVOLUÇÃO', 60);"
+    "INSERT INTO DESPESAD (PKEMP, DTPRESTACAO) VALUES (61, '2014-12-20');"
+    "INSERT INTO DESPESAD (PKEMP, DTPRESTACAO) VALUES (62, '2014-12-20');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(70, 70, 1, '2014-12-02', 70.00, 'AD', 10, 'P-7', 'SETENTA');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
+    "(71, 70, 1, '2014-12-03', 1.00, 'AD', 10, 'P-7', 'SETENTA DE NOVO');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU, PKEMPA) VALUES "
+    "(72, 70, 1, '2014-12-15', -7.00, 'DA', 10, 'P-7', 'DEVOLUÇÃO', 70);");
+
+TEST(AdvancesWriter, AwkwardProcessesGiveThePerAdvanceBytes)
+{
+    expectSameAsReference(kWriterTestBodies + kBase + kAwkwardProcesses, {QStringLiteral("SUP")});
+
+    // The case the look-up must get right: the date of the first advance the table
+    // keeps (30, 20 January), not of the earliest (20, 5 January), and the total of
+    // the three advances of "P-1", one of them with a trailing blank.
+    WriterTestRun t(kWriterTestBodies + kBase + kAwkwardProcesses);
+    const WriterOutput out = t.run(QStringLiteral("SUP"), QStringLiteral("SUP0114"));
+    const Advance advance20{QStringLiteral("P-1"), QStringLiteral("SECRETARIA DE ADMINISTRAÇÃO"), QStringLiteral("VINTE"),
+                            QStringLiteral("ANA PEREIRA"), QStringLiteral("12345678901"), QStringLiteral("1234"),
+                            QStringLiteral("AUXILIAR ADMINISTRATIVO"), QStringLiteral("05/01/2014"),
+                            QStringLiteral("20"), QStringLiteral("00000000020000")};
+    const qsizetype at = out.lines.indexOf(QRegularExpression(QRegularExpression::escape(advance(advance20, 0).left(291)) + QStringLiteral(".*")));
+    ASSERT_GE(at, 0) << out.lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_LT(at + 1, out.lines.size());
+    EXPECT_EQ(out.lines[at + 1], accounting(QStringLiteral("P-1"), QStringLiteral("20/01/2014"),
+                                            QStringLiteral("00000000070000"), QStringLiteral("00000000002000"),
+                                            QStringLiteral("10/02/2014"), QString(), int(at) + 2));
+}
+
 } // namespace
+
+namespace {
+
+class RecordingProgress : public NoProgress {
+public:
+    QList<int> ranges;
+    QList<int> values;
+    void setFileRange(int maximum) override { ranges << maximum; }
+    void setFileValue(int value) override { values << value; }
+};
+
+// Advances of the bimester the file cannot list, stored out of the order they are
+// named in: 83 without a registered supplier, one without a number on a budget line
+// that does not exist, 81 on a line whose organ is not registered and 81 again on a
+// line that does not exist.
+const QString kLeftOut = QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO) VALUES (5, 1, NULL, 'N', '09', '09');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(80, 83, 1, '2014-01-15', 8.00, 'AD', 77, 'SF-83');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(85, NULL, 99, '2014-01-16', 8.00, 'AD', 10, 'SF-00');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(84, 81, 99, '2014-02-17', 8.00, 'AD', 10, 'SF-81');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(82, 81, 5, '2014-02-18', 8.00, 'AD', 10, 'SF-81');");
+
+QString notListed(const QString& campo)
+{
+    return QStringLiteral("Registro:1 Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado(Campo:") + campo
+           + QStringLiteral(" - EMPENHO FORA DO ARQUIVO)");
+}
+
+} // namespace
+
+// The bar runs from the header through each advance listed to the trailer; the
+// advances left out are named after the lines, by number (a missing one first), then
+// by commitment key.
+TEST(AdvancesWriter, ProgressCountsTheListedAdvancesAndTheLeftOutAreNamedInOrder)
+{
+    WriterTestRun t(kWriterTestBodies + kBase + kAdvances + kLeftOut);
+    RecordingProgress progress;
+    const WriterOutput out = t.run(QStringList{QStringLiteral("SUP")}, QStringLiteral("SUP0114"), progress);
+
+    // The run resets the bar (range 0, value 0); the writer then sets its range:
+    // advances 10, 11, 12 and 14.
+    EXPECT_EQ(progress.ranges, (QList<int>{0, 6}));
+    EXPECT_EQ(progress.values.mid(1), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+
+    EXPECT_EQ(out.log.mid(3), (QStringList{notListed(QStringLiteral("FICHA DA DESPESA DO EMPENHO ")),
+                                           notListed(QStringLiteral("ÓRGÃO DO EMPENHO 81")),
+                                           notListed(QStringLiteral("FICHA DA DESPESA DO EMPENHO 81")),
+                                           notListed(QStringLiteral("FORNECEDOR DO EMPENHO 83"))}));
+}

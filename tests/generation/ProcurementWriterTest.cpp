@@ -3,6 +3,7 @@
 // of every check, the entity filter, the item list and the statements it sends.
 #include "FixtureDb.h"
 #include "QtPrinters.h"
+#include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
 #include "generation/RunContext.h"
@@ -302,6 +303,107 @@ TEST(ProcurementWriter, ABimesterWithoutProceduresOrDispensationsHasHeaderAndTra
     EXPECT_EQ(out.result.outcome, RunOutcome::Success);
     EXPECT_FALSE(out.logExists);
     EXPECT_EQ(out.lines, (QStringList{header(QStringLiteral("03"), QStringLiteral("0101"), kPrefeitura), trailer(2)}));
+}
+
+// Every scope and bimester of this data, as the per-procedure queries write it.
+TEST(ProcurementWriter, AgreesWithThePerProcedureQueries)
+{
+    expectSameAsReference(kWriterTestBodies + kSuppliers + procedures() + kDispensations, {QStringLiteral("LIC")});
+}
+
+// Keys and orders the one-pass reading must keep, rows stored out of the order of
+// their keys: procedures 30, 10, 20 (bimester 1; 20 of the câmara), 40 (March) and
+// 50 (November, no participant, no contract); participants of 10 stored 5, 99 (no
+// supplier registered: named, its items skipped), 2, with items stored 3, 1, 2 and
+// one not won; procedure 10 reached through two procurement numbers (601, 602), its
+// contracts stored between those of 30; contract codes with trailing blanks and an
+// empty one whose amendments name them with and without blanks, amendments stored
+// out of term order; a contract whose procurement number names no procedure; a
+// dispensation contract that is also a contract of procedure 10.
+const QString kAwkwardProcurement = QStringLiteral(
+    "INSERT INTO CADLIC (NUMLIC, PROCESSO, PROCLIC, DISCR, MODLIC, DATAE, DTPUB, VALOR, EMPRESA) VALUES "
+    "(30, '2014/030', 'PP 30', 'TRINTA', 'PP01', '2014-01-30', '2014-01-31', 30.00, 1);"
+    "INSERT INTO CADLIC (NUMLIC, PROCESSO, PROCLIC, DISCR, MODLIC, DATAE, DTPUB, VALOR, EMPRESA) VALUES "
+    "(10, '2014/010', 'PP 10', 'DEZ', 'CON4', '2014-02-10', '2014-02-11', 10.00, 1);"
+    "INSERT INTO CADLIC (NUMLIC, PROCESSO, PROCLIC, DISCR, MODLIC, DATAE, DTPUB, VALOR, EMPRESA) VALUES "
+    "(20, '', 'TP 20', 'VINTE', 'TOM3', '2014-01-20', NULL, 20.00, 2);"
+    "INSERT INTO CADLIC (NUMLIC, PROCESSO, PROCLIC, DISCR, MODLIC, DATAE, DTPUB, VALOR, EMPRESA) VALUES "
+    "(40, '2014/040', 'CC 40', 'QUARENTA', 'CCO2', '2014-03-04', '2014-03-05', 40.00, 1);"
+    "INSERT INTO CADLIC (NUMLIC, PROCESSO, PROCLIC, DISCR, MODLIC, DATAE, DTPUB, VALOR, EMPRESA) VALUES "
+    "(50, '2014/050', 'LE 50', 'CINQUENTA', 'LE10', '2014-11-05', '2014-11-06', 50.00, 2);"
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (602, 10, '2014/010');"
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (603, 30, '2014/030');"
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (601, 10, '2014/010');"
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (604, 40, '2014/040');"
+    "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO) VALUES (609, NULL, NULL);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (30, 1);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (10, 5);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (10, 99);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (10, 2);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (20, 1);"
+    "INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (40, 2);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (10, 5, 3, 1, 3.00);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (10, 5, 1, 1, 1.00);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (10, 99, 4, 1, 4.00);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (10, 5, 2, 1, 2.00);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (10, 5, 6, 0, 6.00);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (10, 2, 6, 1, 6.50);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (30, 1, 1, 1, 0.10);"
+    "INSERT INTO CADPRO (NUMLIC, CODIF, ITEM, SUBEM, VATO1) VALUES (40, 2, 8, 1, 8.00);"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('CT-B', 1, 602, '2014/010', 'CONCORRÊNCIA', 2.00, '2014-02-12', '2014-12-31', '2014-02-12', '2014-02-13');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('CT-A ', 2, 603, '2014/999', 'PREGÃO', 1.00, '2014-02-01', '2014-12-31', '2014-02-01', '2014-02-02');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('', 99, 601, NULL, 'DISPENSA DE LICITAÇÃO', 3.00, '2014-02-14', NULL, '2014-02-14', '2014-02-15');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('CT-D', 1, 603, '2014/030', 'PREGÃO', 4.00, '2014-11-01', '2015-10-31', '2014-11-01', '2014-11-02');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('CT-E', 5, 604, '2014/040', 'CONVITE', 5.00, '2014-03-20', '2014-12-31', '2014-03-20', '2014-03-21');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('CT-F', 5, 609, '2014/777', 'CONVITE', 6.00, '2014-01-20', '2014-12-31', '2014-01-20', '2014-01-21');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('DL-9', 2, NULL, '2014/909', 'DISPENSA DE LICITAÇÃO', 9.00, '2014-01-09', '2014-06-30', '2014-01-09', "
+    "'2014-01-10');"
+    "INSERT INTO CONTRATOS (CODIGO, CODIF, NUMLIC, NPROLI, MODALI, VALCON, VIGENI, VIGENF, DTASSI, DTPUBL) VALUES "
+    "('DL-1', 1, NULL, '2014/901', 'DISPENSA DE LICITAÇÃO', 1.00, '2014-12-01', '2014-12-31', '2014-12-01', "
+    "'2014-12-02');"
+    "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) VALUES "
+    "('CT-B', '2', 'SEGUNDO', 0.20, '2014-05-01', '2015-05-01');"
+    "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) VALUES "
+    "('CT-A', '1', 'DO A SEM BRANCO', 0.10, '2014-04-01', NULL);"
+    "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) VALUES "
+    "('CT-B', '1', 'PRIMEIRO', 0.10, '2014-03-01', '2015-03-01');"
+    "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) VALUES "
+    "('  ', '1', 'DO VAZIO', 0.30, NULL, '2014-09-01');"
+    "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) VALUES "
+    "('DL-9 ', '3', 'DISPENSA', -0.90, '2014-02-09', '2014-06-30');"
+    "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) VALUES "
+    "('DL-9', '1', 'DISPENSA', 0.90, '2014-01-29', '2014-06-30');");
+
+TEST(ProcurementWriter, AwkwardKeysAndOrdersGiveThePerProcedureBytes)
+{
+    expectSameAsReference(kWriterTestBodies + kSuppliers + kAwkwardProcurement, {QStringLiteral("LIC")});
+}
+
+class RecordingProgress : public NoProgress {
+public:
+    QList<int> ranges;
+    QList<int> values;
+    void setFileRange(int maximum) override { ranges << maximum; }
+    void setFileValue(int value) override { values << value; }
+};
+
+// The bar runs from the header through each procedure to the trailer.
+TEST(ProcurementWriter, ProgressRunsThroughEachProcedure)
+{
+    WriterTestRun t(kWriterTestBodies + kSuppliers + kAwkwardProcurement);
+    RecordingProgress progress;
+    const WriterOutput out = t.run(QStringList{QStringLiteral("LIC")}, QStringLiteral("LIC0114"), progress);
+    // The run resets the bar (range 0, value 0); procedures 30, 10 and 20 follow.
+    EXPECT_EQ(progress.ranges, (QList<int>{0, 5}));
+    EXPECT_EQ(progress.values.mid(1), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(out.lines.size(), 21); // header, 19 lines of the three procedures and the dispensations, trailer
 }
 
 struct RunsCase {

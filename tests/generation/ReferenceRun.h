@@ -18,6 +18,7 @@
 #include "reference/PerLineCommitmentWriter.h"
 #include "reference/PerLineExpenseByFunctionWriter.h"
 #include "reference/PerLineExpenseWriter.h"
+#include "reference/PerLineProcurementWriter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -45,6 +46,7 @@ inline const QList<ReferenceWriter>& referenceWriters()
         {QStringLiteral("DPF"), [] { return std::make_unique<reference::PerLineExpenseByFunctionWriter>(); }},
         {QStringLiteral("EMP"), [] { return std::make_unique<reference::PerLineCommitmentWriter>(); }},
         {QStringLiteral("SUP"), [] { return std::make_unique<reference::PerLineAdvancesWriter>(); }},
+        {QStringLiteral("LIC"), [] { return std::make_unique<reference::PerLineProcurementWriter>(); }},
     };
     return all;
 }

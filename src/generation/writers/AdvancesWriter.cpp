@@ -8,10 +8,13 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/AdvancesByProcess.h"
 #include "generation/writers/ColumnText.h"
 
 #include <QHash>
 #include <QList>
+
+#include <algorithm>
 
 namespace tcezq {
 namespace {
@@ -20,9 +23,7 @@ enum AdvanceColumn {
     Processo, OrgaoBeneficiado, Objeto, FundamentacaoLegal, Nome, Cpf, Matricula, Cargo, DataConcessao, Empenho,
     ValorSuprimento
 };
-enum AccountingColumn {
-    AcProcesso, AcDataEntrega, AcValor, AcPrazo, AcSaldo, AcDataRecolhimento, AcDataPrestacao, AcEmpenho
-};
+enum AccountingColumn { AcProcesso, AcPrazo, AcSaldo, AcDataRecolhimento, AcDataPrestacao, AcEmpenho };
 
 // The advances granted in the bimester, one row per commitment.
 SqlText advanceQuery(const RunContext& c)
@@ -43,32 +44,57 @@ SqlText advanceQuery(const RunContext& c)
     return s;
 }
 
-// The advances of the bimester that the advance query leaves out: the budget line does
-// not exist (whatever the scope), or, within the scope, the supplier or the organ is
-// not registered. Flags: no budget line, no supplier, no organ.
-SqlText leftOutAdvanceQuery(const RunContext& c)
+// Every advance of the year, whatever its date and scope, read once for three things.
+// Its process, date and amount: the date of the first advance of a process and the
+// total of its advances go on each return of that process. No order: the rows come
+// as the table keeps them, the order in which a look-up of one process meets them.
+// Whether the advance query lists it (granted in the bimester, on a budget line of
+// the scope, with its supplier and organ registered), for the progress bar; and, for
+// one of the bimester it leaves out, why: the budget line does not exist (whatever
+// the scope), or, within the scope, the supplier or the organ is not registered.
+enum YearColumn {
+    YrProcesso, YrData, YrValor, YrEmpenho, YrChave, YrNoBimestre, YrNoEscopo, YrSemFicha, YrSemFornecedor, YrSemOrgao
+};
+SqlText yearAdvancesQuery(const RunContext& c)
 {
     const ScopeCondition scope = c.scope();
     SqlText s;
-    s.add(QStringLiteral(
-              "SELECT A.NEMPG AS EMPENHO, CASE WHEN B.FICHA IS NULL THEN 1 ELSE 0 END AS SEM_FICHA, "
-              "CASE WHEN C.CODIF IS NULL THEN 1 ELSE 0 END AS SEM_FORNECEDOR, "
-              "CASE WHEN B.FICHA IS NOT NULL AND T.ORGAO IS NULL THEN 1 ELSE 0 END AS SEM_ORGAO FROM DESPES A "
-              "LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
-              "LEFT JOIN TABORGAO T ON T.PODER = B.PODER AND T.ORGAO = B.ORGAO "
-              "WHERE A.TPEM = 'AD' AND A.VADEM > 0 "))
-        .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
-             {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.ano.toInt()})
-        .add(QStringLiteral("AND (B.FICHA IS NULL OR ((C.CODIF IS NULL OR T.ORGAO IS NULL) AND B.EXTRA = 'N' "))
+    s.add(QStringLiteral("SELECT A.PROC, A.DATAE, A.VADEM, A.NEMPG, A.PKEMP, CASE WHEN A.VADEM > 0 AND "
+                         "EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
+          {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? THEN 1 ELSE 0 END AS NO_BIMESTRE, "), {c.ano.toInt()})
+        .add(QStringLiteral("CASE WHEN B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
-        .add(QStringLiteral(")) ORDER BY A.NEMPG, A.PKEMP"));
+        .add(QStringLiteral(
+            "THEN 1 ELSE 0 END AS NO_ESCOPO, CASE WHEN B.FICHA IS NULL THEN 1 ELSE 0 END AS SEM_FICHA, "
+            "CASE WHEN C.CODIF IS NULL THEN 1 ELSE 0 END AS SEM_FORNECEDOR, "
+            "CASE WHEN B.FICHA IS NOT NULL AND T.ORGAO IS NULL THEN 1 ELSE 0 END AS SEM_ORGAO FROM DESPES A "
+            "LEFT JOIN DESDIS B ON B.FICHA = A.FICHA LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
+            "LEFT JOIN TABORGAO T ON T.PODER = B.PODER AND T.ORGAO = B.ORGAO WHERE A.TPEM = 'AD'"));
     return s;
+}
+
+// An advance of the bimester the advance query leaves out, to be named in the log.
+struct LeftOut {
+    QVariant empenho;
+    qint64 chave = 0;
+    bool semFicha = false, semFornecedor = false, semOrgao = false;
+};
+
+// The order the log names them in: by number (a missing number first), then by key.
+bool namedBefore(const LeftOut& a, const LeftOut& b)
+{
+    if (a.empenho.isNull() != b.empenho.isNull())
+        return a.empenho.isNull();
+    if (!a.empenho.isNull() && a.empenho.toLongLong() != b.empenho.toLongLong())
+        return a.empenho.toLongLong() < b.empenho.toLongLong();
+    return a.chave < b.chave;
 }
 
 // The returns recorded so far of the advances the advance query lists, whatever their
 // date: one row per advance number (the last column), return process, date and
-// accounting date, each with the date and the total of the advances of its process.
+// accounting date. The date and the total of the advances of the return's process
+// come from yearAdvancesQuery.
 SqlText accountingQuery(const RunContext& c)
 {
     // Here the budget line has the alias C; X and Y are the advance and its line.
@@ -76,11 +102,9 @@ SqlText accountingQuery(const RunContext& c)
     const ScopeCondition advanceScope = c.scope(QStringLiteral("Y"));
     SqlText s;
     s.add(QStringLiteral(
-              "SELECT A.PROC AS PROCESSO,(SELECT FIRST 1 Z.DATAE FROM DESPES Z WHERE Z.proc = A.proc and Z.tpem = "
-              "'AD') AS DATAENTREGA, (SELECT SUM(Z.VADEM) FROM DESPES Z WHERE Z.proc = A.proc and Z.tpem = 'AD') AS "
-              "VALOR, CAST('30' AS VARCHAR(2)) AS PRAZO,SUM(A.VADEM) * -1 AS SALDO,A.DATAE AS DATARECOLHIMENTO,"
-              "B.DTPRESTACAO AS DATAPRESTACAO, A.NEMPG AS EMPENHO FROM DESPES A LEFT JOIN DESPESAD B ON B.PKEMP = "
-              "A.PKEMP INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "))
+              "SELECT A.PROC AS PROCESSO, CAST('30' AS VARCHAR(2)) AS PRAZO,SUM(A.VADEM) * -1 AS SALDO,A.DATAE AS "
+              "DATARECOLHIMENTO,B.DTPRESTACAO AS DATAPRESTACAO, A.NEMPG AS EMPENHO FROM DESPES A LEFT JOIN DESPESAD B "
+              "ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral("AND A.TPEM = 'DA' "))
         .add(QStringLiteral("AND A.NEMPG IN (SELECT X.NEMPG FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA "
@@ -106,16 +130,39 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         p.pump();
     };
 
-    const SqlText aq = advanceQuery(c);
-    SqlQuery advances(c.db, aq.text);
-    advances.exec(aq.values);
-    p.setFileRange(advances.size() + 2);
+    // The advances of the year: by process, how many the file lists, those it leaves out.
+    AdvancesByProcess processes;
+    int total = 0;
+    QList<LeftOut> leftOut;
+    {
+        const SqlText yq = yearAdvancesQuery(c);
+        SqlQuery rows(c.db, yq.text);
+        rows.streamRows();
+        rows.exec(yq.values);
+        while (rows.next()) {
+            processes.add(rows.value(YrProcesso), rows.value(YrData), rows.value(YrValor));
+            const bool inBimester = rows.value(YrNoBimestre).toInt() == 1;
+            const bool inScope = rows.value(YrNoEscopo).toInt() == 1;
+            const LeftOut a{rows.value(YrEmpenho), rows.value(YrChave).toLongLong(),
+                            rows.value(YrSemFicha).toInt() == 1, rows.value(YrSemFornecedor).toInt() == 1,
+                            rows.value(YrSemOrgao).toInt() == 1};
+            if (inBimester && inScope && !a.semFornecedor && !a.semOrgao)
+                ++total;
+            else if (inBimester && (a.semFicha || (inScope && (a.semFornecedor || a.semOrgao))))
+                leftOut.append(a);
+            p.pump();
+        }
+    }
+    std::sort(leftOut.begin(), leftOut.end(), namedBefore);
+    p.setFileRange(total + 2);
     int done = 1;
     p.setFileValue(done);
     p.pump();
 
     // The returns of all the listed advances, read once and kept by advance number
-    // (the advances of one bimester and their returns), in the order of the grouping.
+    // (the returns of one bimester's advances), in the order of the grouping. The
+    // advances come in the order the database joins them, which no ordering of the
+    // returns can follow.
     QHash<qint64, QList<QVariantList>> returnsOf;
     {
         const SqlText rq = accountingQuery(c);
@@ -132,6 +179,10 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
     }
     const QList<QVariantList> none;
 
+    const SqlText aq = advanceQuery(c);
+    SqlQuery advances(c.db, aq.text);
+    advances.streamRows();
+    advances.exec(aq.values);
     while (advances.next()) {
         const qint64 seq = f.seq();
         const QString empenho = columnText(advances.value(Empenho));
@@ -164,6 +215,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         const auto found = number.isNull() ? returnsOf.constEnd() : returnsOf.constFind(number.toLongLong());
         for (const QVariantList& ret : found == returnsOf.constEnd() ? none : found.value()) {
             LineFields r(f, QStringLiteral("2"));
+            const AdvancesByProcess::Process* process = processes.find(ret[AcProcesso]);
             const QString returnProcess = r.text(columnText(ret[AcProcesso]), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
                 f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
@@ -172,9 +224,10 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                        c.ano,
                        returnProcess,
                        Vazio(1),
-                       dateField(ret[AcDataEntrega]),
+                       dateField(process ? process->firstDate : QVariant()),
                        r.text(columnText(ret[AcPrazo]), QStringLiteral("PRAZO"), 10),
-                       r.money(ret[AcValor], QStringLiteral("VALOR"), 14),
+                       process ? r.money(process->total, QStringLiteral("VALOR"), 14)
+                               : r.money(QVariant(), QStringLiteral("VALOR"), 14),
                        r.money(ret[AcSaldo], QStringLiteral("SALDO"), 14),
                        dateField(ret[AcDataRecolhimento]),
                        dateField(ret[AcDataPrestacao]),
@@ -187,18 +240,15 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
 
     // Advances that cannot be written are named, so that none goes missing unnoticed.
     // They have no line: their sequence is 0.
-    const SqlText lq = leftOutAdvanceQuery(c);
-    SqlQuery leftOut(c.db, lq.text);
-    leftOut.exec(lq.values);
-    while (leftOut.next()) {
-        const QString empenho = columnText(leftOut.value(0));
-        const auto name = [&](int flag, const QString& table, const QString& what) {
-            if (leftOut.value(flag).toInt() == 1)
+    for (const LeftOut& a : leftOut) {
+        const QString empenho = columnText(a.empenho);
+        const auto name = [&](bool flag, const QString& table, const QString& what) {
+            if (flag)
                 f.Log_erro(key, 1, 0, table, what + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
         };
-        name(1, QStringLiteral("DESDIS"), QStringLiteral("FICHA DA DESPESA DO EMPENHO "));
-        name(2, QStringLiteral("DESFOR"), QStringLiteral("FORNECEDOR DO EMPENHO "));
-        name(3, QStringLiteral("TABORGAO"), QStringLiteral("ÓRGÃO DO EMPENHO "));
+        name(a.semFicha, QStringLiteral("DESDIS"), QStringLiteral("FICHA DA DESPESA DO EMPENHO "));
+        name(a.semFornecedor, QStringLiteral("DESFOR"), QStringLiteral("FORNECEDOR DO EMPENHO "));
+        name(a.semOrgao, QStringLiteral("TABORGAO"), QStringLiteral("ÓRGÃO DO EMPENHO "));
     }
     p.setFileValue(++done);
 }
@@ -206,9 +256,9 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
 QList<NamedSql> AdvancesWriter::statements(const RunContext& c)
 {
     return {
-        {QStringLiteral("SUP advances"), advanceQuery(c)},
+        {QStringLiteral("SUP advances of the year"), yearAdvancesQuery(c)},
         {QStringLiteral("SUP returns"), accountingQuery(c)},
-        {QStringLiteral("SUP advances left out"), leftOutAdvanceQuery(c)},
+        {QStringLiteral("SUP advances"), advanceQuery(c)},
     };
 }
 

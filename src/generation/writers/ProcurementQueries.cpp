@@ -1,6 +1,7 @@
 #include "generation/writers/ProcurementQueries.h"
 
 #include "generation/RunContext.h"
+#include "generation/writers/StorageOrder.h"
 
 namespace tcezq::procurement {
 namespace {
@@ -18,13 +19,27 @@ const QString kLegalBasis = QStringLiteral(
     "'PP01' OR A.MODLIC = 'PE01' THEN '06' WHEN A.MODLIC = 'DIS8' THEN '21' WHEN A.MODLIC = 'DIS1' THEN '76' WHEN "
     "A.MODLIC = 'INE9' THEN '47' END AS FUNDAMENTO, ");
 
+// A contract A with its contractor B and its amendment T (see col::Contract).
 const QString kContractColumns = QStringLiteral(
     "A.CODIGO AS CONTRATO,A.VALCON AS VALOR,A.VIGENI AS DATA_INICIO,A.VIGENF AS DATA_FIM,A.DTASSI AS DATA_ASS,"
-    "A.DTPUBL AS DATA_PUB FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF ");
+    "A.DTPUBL AS DATA_PUB, T.CONTRATO AS CONTRATO_ADITADO,T.TERMO AS ADITIVO,T.DESCRICAO AS OBJETO,T.VALOR AS "
+    "VALOR_ADITIVO,T.DTLAN AS INICIO,T.DATAENCERRAMENTO AS FIM,T.DTLAN AS ASSINATURA,T.DTLAN AS PUBL ");
+const QString kContractJoins =
+    QStringLiteral("LEFT JOIN DESFOR B ON B.CODIF = A.CODIF LEFT JOIN CONTRATOSADITAMENTO T ON T.CONTRATO = A.CODIGO ");
 
 QVariantList months(const RunContext& c)
 {
     return {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()};
+}
+
+// The procedures of the file, procedure table alias `alias`: the act dated in the
+// bimester and, only when the scope is one entity, of that entity.
+void addProcedureConditions(SqlText& s, const RunContext& c, const QString& alias)
+{
+    s.add(QStringLiteral("WHERE EXTRACT(MONTH FROM %1.DATAE) IN (?,?) ").arg(alias), months(c));
+    if (!c.fundScope && c.empresa != QLatin1String("0"))
+        s.add(QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {c.empresa});
+    s.add(QStringLiteral(" AND EXTRACT(YEAR FROM %1.DATAE) = ?  ").arg(alias), {c.ano.toInt()});
 }
 
 } // namespace
@@ -34,61 +49,63 @@ SqlText procedureQuery(const RunContext& c)
     SqlText s;
     s.add(QStringLiteral("SELECT A.PROCESSO AS PROCESSO, A.PROCLIC AS NUM_LICITACAO, A.NUMLIC, A.RECIBO_TCE_ZQ, "
                          "A.DISCR AS OBJETO,")
-              + kModality + kLegalBasis
-              + QStringLiteral("A.DATAE AS DATA_EMISSAO, A.DTPUB AS DATA_PUBLICACAO, A.Valor as "
-                           "ValorDaLicitacao FROM CADLIC A WHERE EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
-          months(c));
-    // Only the procedure list is filtered, and only by entity.
-    if (!c.fundScope && c.empresa != QLatin1String("0"))
-        s.add(QStringLiteral(" AND A.EMPRESA = ? "), {c.empresa});
-    s.add(QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ?  "), {c.ano.toInt()});
+          + kModality + kLegalBasis
+          + QStringLiteral("A.DATAE AS DATA_EMISSAO, A.DTPUB AS DATA_PUBLICACAO, A.Valor as "
+                           "ValorDaLicitacao FROM CADLIC A "));
+    addProcedureConditions(s, c, QStringLiteral("A"));
+    s.add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")));
     return s;
 }
 
-SqlText participantQuery(const QVariant& numlic)
-{
-    return SqlText().add(QStringLiteral("SELECT A.PROCESSO AS PROCESSO,P.CODIF, B.CODTIP AS TIPO_DOC,B.INSMF AS "
-                                        "DOCUMENTO,B.NOME AS NOME,B.CODIF AS FORNECEDOR FROM PROLIC P INNER JOIN CADLIC A "
-                                        "ON A.NUMLIC = P.NUMLIC LEFT JOIN DESFOR B ON B.CODIF = P.CODIF "
-                                        "WHERE P.NUMLIC = ? "),
-                         {numlic});
-}
-
-SqlText itemQuery(const QVariant& numlic, const QVariant& codif)
-{
-    return SqlText().add(QStringLiteral("SELECT A.ITEM AS ITEM,A.VATO1 AS VALOR FROM CADPRO A WHERE A.NUMLIC = ? "
-                                        "AND A.SUBEM = 1 AND A.CODIF = ? ORDER BY A.ITEM ASCENDING "),
-                         {numlic, codif});
-}
-
-SqlText contractQuery(const RunContext& c, const QVariant& numlic)
+SqlText procedureCountQuery(const RunContext& c)
 {
     SqlText s;
-    s.add(QStringLiteral("SELECT B.INSMF AS DOCUMENTO,COALESCE(D.PROCESSO,A.NPROLI) AS PROCESSO,") + kContractColumns
-              + QStringLiteral("LEFT JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC LEFT JOIN CADLIC D ON D.NUMLIC = "
-                               "C.NUMLIC WHERE EXTRACT(MONTH FROM DTASSI) IN (?,?) "),
-          months(c))
-        .add(QStringLiteral("AND C.NUMLIC = ? "), {numlic})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM DTASSI) = ? "), {c.ano.toInt()});
+    s.add(QStringLiteral("SELECT COUNT(*) FROM CADLIC A "));
+    addProcedureConditions(s, c, QStringLiteral("A"));
     return s;
 }
 
-SqlText amendmentQuery(const QVariant& contrato)
+SqlText participantQuery(const RunContext& c)
 {
-    return SqlText().add(QStringLiteral("SELECT A.CONTRATO AS CONTRATO,A.TERMO AS ADITIVO,A.DESCRICAO AS OBJETO,"
-                                        "A.VALOR AS VALOR,A.DTLAN AS INICIO,A.DATAENCERRAMENTO AS FIM,A.DTLAN AS "
-                                        "ASSINATURA,A.DTLAN AS PUBL FROM CONTRATOSADITAMENTO A WHERE CONTRATO = ? "),
-                         {contrato});
+    SqlText s;
+    s.add(QStringLiteral("SELECT A.NUMLIC, A.PROCESSO AS PROCESSO,P.CODIF, B.CODTIP AS TIPO_DOC,B.INSMF AS "
+                         "DOCUMENTO,B.NOME AS NOME,B.CODIF AS FORNECEDOR, I.ITEM AS ITEM,I.VATO1 AS VALOR FROM CADLIC A "
+                         "INNER JOIN PROLIC P ON P.NUMLIC = A.NUMLIC LEFT JOIN DESFOR B ON B.CODIF = P.CODIF "
+                         "LEFT JOIN CADPRO I ON I.NUMLIC = P.NUMLIC AND I.SUBEM = 1 AND I.CODIF = P.CODIF "));
+    addProcedureConditions(s, c, QStringLiteral("A"));
+    s.add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")) + QStringLiteral(", ")
+          + storageOrder(QStringLiteral("P")) + QStringLiteral(", I.ITEM"));
+    return s;
+}
+
+SqlText contractQuery(const RunContext& c)
+{
+    // D is the procedure; C the procurement number the contract A refers to.
+    SqlText s;
+    s.add(QStringLiteral("SELECT D.NUMLIC, B.INSMF AS DOCUMENTO,COALESCE(D.PROCESSO,A.NPROLI) AS PROCESSO,")
+          + kContractColumns
+          + QStringLiteral("FROM CADLIC D INNER JOIN CADLICITACAO C ON C.NUMLIC = D.NUMLIC INNER JOIN CONTRATOS A ON "
+                           "A.NUMLIC = C.NLICITACAO ")
+          + kContractJoins);
+    addProcedureConditions(s, c, QStringLiteral("D"));
+    s.add(QStringLiteral("AND EXTRACT(MONTH FROM A.DTASSI) IN (?,?) "), months(c))
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.ano.toInt()})
+        .add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("D")) + QStringLiteral(", ")
+             + storageOrder(QStringLiteral("A")) + QStringLiteral(", ") + storageOrder(QStringLiteral("T")));
+    return s;
 }
 
 SqlText dispensationQuery(const RunContext& c)
 {
     SqlText s;
-    s.add(QStringLiteral("SELECT B.INSMF AS DOCUMENTO,A.NPROLI AS PROCESSO,") + kContractColumns
-              + QStringLiteral("WHERE EXTRACT(MONTH FROM DTASSI) IN (?,?) "),
+    s.add(QStringLiteral("SELECT CAST(NULL AS INTEGER) AS NUMLIC, B.INSMF AS DOCUMENTO,A.NPROLI AS PROCESSO,")
+              + kContractColumns + QStringLiteral("FROM CONTRATOS A ") + kContractJoins
+              + QStringLiteral("WHERE EXTRACT(MONTH FROM A.DTASSI) IN (?,?) "),
           months(c))
         .add(QStringLiteral("AND A.MODALI LIKE '%DISPENSA%' "))
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM DTASSI) = ? "), {c.ano.toInt()});
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.ano.toInt()})
+        .add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")) + QStringLiteral(", ")
+             + storageOrder(QStringLiteral("T")));
     return s;
 }
 

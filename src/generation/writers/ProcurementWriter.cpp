@@ -11,6 +11,7 @@
 #include "generation/writers/ColumnText.h"
 #include "generation/writers/ItemRuns.h"
 #include "generation/writers/ProcurementQueries.h"
+#include "generation/writers/RowCursor.h"
 
 #include <optional>
 #include <utility>
@@ -24,21 +25,20 @@ const QString kPunctuation = QStringLiteral(".-/");
 
 class ProcurementFile {
 public:
-    ProcurementFile(RunContext& c, QString key)
-        : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)),
-          participants_(c.db, participantQuery({}).text), items_(c.db, itemQuery({}, {}).text),
-          contracts_(c.db, contractQuery(c, {}).text), amendments_(c.db, amendmentQuery({}).text)
-    {
-    }
+    ProcurementFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
     void writeBody();
 
 private:
     void writeProcedure(const SqlQuery& q);
-    void writeParticipant(const QVariant& numlic);
-    // A contract line; procedureProcess is the process of the procedure the contract
-    // belongs to, or nothing for a dispensation contract.
-    void writeContract(const SqlQuery& q, const std::optional<QString>& procedureProcess);
-    void writeAmendments(const QVariant& contrato);
+    // The participants of procedure numlic: the rows of `rows` that belong to it.
+    void writeParticipants(RowCursor& rows, qint64 numlic);
+    void writeParticipant(const QVariantList& row, const QList<int>& won, const MoneySum& total);
+    // The contracts at the head of `rows`, each followed by its amendments: those of
+    // procedure numlic, or every one when numlic is nothing. procedureProcess is the
+    // process of that procedure, or nothing for the dispensation contracts.
+    void writeContracts(RowCursor& rows, std::optional<qint64> numlic, const std::optional<QString>& procedureProcess);
+    void writeContract(const QVariantList& row, const std::optional<QString>& procedureProcess);
+    void writeAmendment(const QVariantList& row);
     QString supplierKind(const QVariant& codtip, const QVariant& codif, qint64 seq);
     void log(int reg, qint64 seq, const QString& tabela, const QString& campo, int erro = 1)
     {
@@ -50,10 +50,15 @@ private:
     SubmissionFile& f_;
     Progress& p_;
     QString key_;
-    // The statements run per procedure, participant and contract, prepared once and
-    // executed with the values of each key.
-    SqlQuery participants_, items_, contracts_, amendments_;
 };
+
+// Two values of a key column: the same number, or both missing.
+bool sameKey(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a.toLongLong() == b.toLongLong();
+}
 
 void ProcurementFile::line(const QString& body)
 {
@@ -114,27 +119,48 @@ QString ProcurementFile::supplierKind(const QVariant& codtip, const QVariant& co
     return TamValor(digits, 1);
 }
 
-void ProcurementFile::writeParticipant(const QVariant& numlic)
+void ProcurementFile::writeParticipants(RowCursor& rows, qint64 numlic)
+{
+    while (const QVariantList* r = rows.row()) {
+        if (r->at(col::PartNumlic).toLongLong() != numlic)
+            return;
+        const QVariantList participant = *r;
+        QList<int> won;
+        MoneySum total;
+        for (; r && r->at(col::PartNumlic).toLongLong() == numlic
+               && sameKey(r->at(col::PartCodif), participant[col::PartCodif]);
+             rows.take(), r = rows.row()) {
+            if (r->at(col::PartItem).isNull())
+                continue; // no item won
+            won.append(r->at(col::PartItem).toInt());
+            total.add(Money::fromVariant(r->at(col::PartItemValor)));
+        }
+        // A participant whose supplier is not registered has no line: it is named instead.
+        if (participant[col::PartFornecedor].isNull()) {
+            log(2, 0, QStringLiteral("DESFOR"),
+                QStringLiteral("FORNECEDOR ") + columnText(participant[col::PartCodif])
+                    + QStringLiteral(" DO PARTICIPANTE DO PROCESSO ") + columnText(participant[col::PartProcesso])
+                    + QStringLiteral(" - PARTICIPANTE FORA DO ARQUIVO"),
+                3);
+            continue;
+        }
+        writeParticipant(participant, won, total);
+    }
+}
+
+void ProcurementFile::writeParticipant(const QVariantList& row, const QList<int>& won, const MoneySum& total)
 {
     const qint64 seq = f_.seq();
-    const QVariant codif = participants_.value(col::PartCodif);
+    const QVariant codif = row[col::PartCodif];
     LineFields l(f_, QStringLiteral("2"));
-    const QString processo = l.text(columnText(participants_.value(col::PartProcesso)), QStringLiteral("PROCESSO"), 30);
-    const QString documento = l.text(without(columnText(participants_.value(col::PartDocumento)), kPunctuation),
-                                     QStringLiteral("DOCUMENTO"), 14);
+    const QString processo = l.text(columnText(row[col::PartProcesso]), QStringLiteral("PROCESSO"), 30);
+    const QString documento =
+        l.text(without(columnText(row[col::PartDocumento]), kPunctuation), QStringLiteral("DOCUMENTO"), 14);
     if (isBlank(processo))
         log(2, seq, QStringLiteral("CADLIC"), QStringLiteral("PROCESSO"));
     if (isBlank(documento))
         log(2, seq, QStringLiteral("DESFOR"), QStringLiteral("DOCUMENTO"));
-    const QString kind = supplierKind(participants_.value(col::PartTipoDoc), codif, seq);
-
-    QList<int> won;
-    MoneySum total;
-    items_.exec(itemQuery(numlic, codif).values);
-    while (items_.next()) {
-        won.append(items_.value(col::ItemNumber).toInt());
-        total.add(Money::fromVariant(items_.value(col::ItemValor)));
-    }
+    const QString kind = supplierKind(row[col::PartTipoDoc], codif, seq);
 
     line(fieldsInOrder({QStringLiteral("2"),
                c_.bim,
@@ -143,25 +169,42 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
                Vazio(1),
                l.digits(kind, QStringLiteral("TIPO DO DOCUMENTO"), 1),
                documento,
-               l.leading(columnText(participants_.value(col::PartNome)), QStringLiteral("NOME"), 50),
+               l.leading(columnText(row[col::PartNome]), QStringLiteral("NOME"), 50),
                l.leading(itemRuns(won), QStringLiteral("ITENS"), 50),
                l.money(total, QStringLiteral("VALOR"), 14),
                Vazio(94)}));
 }
 
-void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QString>& procedureProcess)
+void ProcurementFile::writeContracts(RowCursor& rows, std::optional<qint64> numlic,
+                                     const std::optional<QString>& procedureProcess)
+{
+    while (const QVariantList* r = rows.row()) {
+        if (numlic && r->at(col::ContNumlic).toLongLong() != *numlic)
+            return;
+        const QVariantList contract = *r;
+        writeContract(contract, procedureProcess);
+        for (; r && sameKey(r->at(col::ContNumlic), contract[col::ContNumlic])
+               && r->at(col::ContContrato).toString() == contract[col::ContContrato].toString();
+             rows.take(), r = rows.row()) {
+            if (!r->at(col::AmContrato).isNull())
+                writeAmendment(*r);
+        }
+    }
+}
+
+void ProcurementFile::writeContract(const QVariantList& q, const std::optional<QString>& procedureProcess)
 {
     const qint64 seq = f_.seq();
     const QString table = QStringLiteral("CONTRATOS");
-    const QString readProcess = columnText(q.value(col::ContProcesso));
+    const QString readProcess = columnText(q.at(col::ContProcesso));
     LineFields l(f_, QStringLiteral("3"));
     const QString processo = l.text(readProcess, QStringLiteral("PROCESSO"), 30);
-    const QString documento = l.text(without(columnText(q.value(col::ContDocumento)), kPunctuation),
+    const QString documento = l.text(without(columnText(q.at(col::ContDocumento)), kPunctuation),
                                      QStringLiteral("DOCUMENTO"), 14);
-    const QString inicio = dateField(q.value(col::ContInicio));
-    const QString fim = dateField(q.value(col::ContFim));
-    const QString assinatura = dateField(q.value(col::ContAssinatura));
-    const QString publicacao = dateField(q.value(col::ContPublicacao));
+    const QString inicio = dateField(q.at(col::ContInicio));
+    const QString fim = dateField(q.at(col::ContFim));
+    const QString assinatura = dateField(q.at(col::ContAssinatura));
+    const QString publicacao = dateField(q.at(col::ContPublicacao));
 
     if (isBlank(processo))
         log(3, seq, table, QStringLiteral("PROCESSO"));
@@ -186,8 +229,8 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
                documento,
                processo,
                Vazio(1),
-               l.text(columnText(q.value(col::ContContrato)), QStringLiteral("CONTRATO"), 30),
-               l.money(q.value(col::ContValor), QStringLiteral("VALOR"), 14),
+               l.text(columnText(q.at(col::ContContrato)), QStringLiteral("CONTRATO"), 30),
+               l.money(q.at(col::ContValor), QStringLiteral("VALOR"), 14),
                inicio,
                fim,
                assinatura,
@@ -195,85 +238,70 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
                Vazio(145)}));
 }
 
-void ProcurementFile::writeAmendments(const QVariant& contrato)
+void ProcurementFile::writeAmendment(const QVariantList& row)
 {
     const QString table = QStringLiteral("CONTRATOSADITAMENTO");
-    amendments_.exec(amendmentQuery(contrato).values);
-    while (amendments_.next()) {
-        const qint64 seq = f_.seq();
-        const QString inicio = dateField(amendments_.value(col::AmInicio));
-        const QString fim = dateField(amendments_.value(col::AmFim));
-        if (isBlank(inicio))
-            log(4, seq, table, QStringLiteral("DATA INICIAL"));
-        if (isBlank(fim))
-            log(4, seq, table, QStringLiteral("DATA FINAL"));
-        LineFields l(f_, QStringLiteral("4"));
-        line(fieldsInOrder({QStringLiteral("4"),
-                   c_.bim,
-                   c_.ano,
-                   l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30),
-                   Vazio(1),
-                   l.text(columnText(amendments_.value(col::AmAditivo)), QStringLiteral("ADITIVO"), 16),
-                   l.leading(columnText(amendments_.value(col::AmObjeto)), QStringLiteral("OBJETO"), 145),
-                   Vazio(5),
-                   QStringLiteral("00"),
-                   l.money(amendments_.value(col::AmValor), QStringLiteral("VALOR"), 14),
-                   inicio,
-                   fim,
-                   dateField(amendments_.value(col::AmAssinatura)),
-                   dateField(amendments_.value(col::AmPublicacao)),
-                   Vazio(7)}));
-    }
+    const qint64 seq = f_.seq();
+    const QString inicio = dateField(row[col::AmInicio]);
+    const QString fim = dateField(row[col::AmFim]);
+    if (isBlank(inicio))
+        log(4, seq, table, QStringLiteral("DATA INICIAL"));
+    if (isBlank(fim))
+        log(4, seq, table, QStringLiteral("DATA FINAL"));
+    LineFields l(f_, QStringLiteral("4"));
+    line(fieldsInOrder({QStringLiteral("4"),
+               c_.bim,
+               c_.ano,
+               l.text(columnText(row[col::AmContrato]), QStringLiteral("CONTRATO"), 30),
+               Vazio(1),
+               l.text(columnText(row[col::AmAditivo]), QStringLiteral("ADITIVO"), 16),
+               l.leading(columnText(row[col::AmObjeto]), QStringLiteral("OBJETO"), 145),
+               Vazio(5),
+               QStringLiteral("00"),
+               l.money(row[col::AmValor], QStringLiteral("VALOR"), 14),
+               inicio,
+               fim,
+               dateField(row[col::AmAssinatura]),
+               dateField(row[col::AmPublicacao]),
+               Vazio(7)}));
 }
 
 void ProcurementFile::writeBody()
 {
-    const SqlText pq = procedureQuery(c_);
-    SqlQuery procedures(c_.db, pq.text);
-    procedures.exec(pq.values);
-    p_.setFileRange(procedures.size() + 2);
+    int total = 0;
+    {
+        const SqlText nq = procedureCountQuery(c_);
+        SqlQuery count(c_.db, nq.text);
+        count.exec(nq.values);
+        if (count.next())
+            total = count.value(0).toInt();
+    }
+    p_.setFileRange(total + 2);
     int done = 1;
     p_.setFileValue(done);
     p_.pump();
 
+    // The participants and the contracts of all the procedures, read once, in the
+    // order of the procedures.
+    RowCursor participants(c_.db, participantQuery(c_));
+    RowCursor contracts(c_.db, contractQuery(c_));
+
+    const SqlText pq = procedureQuery(c_);
+    SqlQuery procedures(c_.db, pq.text);
+    procedures.streamRows();
+    procedures.exec(pq.values);
     while (procedures.next()) {
         writeProcedure(procedures);
-        const QVariant numlic = procedures.value(col::Numlic);
-
-        participants_.exec(participantQuery(numlic).values);
-        while (participants_.next()) {
-            // A participant whose supplier is not registered has no line: it is named instead.
-            if (participants_.value(col::PartFornecedor).isNull()) {
-                log(2, 0, QStringLiteral("DESFOR"),
-                    QStringLiteral("FORNECEDOR ") + columnText(participants_.value(col::PartCodif))
-                        + QStringLiteral(" DO PARTICIPANTE DO PROCESSO ")
-                        + columnText(participants_.value(col::PartProcesso))
-                        + QStringLiteral(" - PARTICIPANTE FORA DO ARQUIVO"),
-                    3);
-                continue;
-            }
-            writeParticipant(numlic);
-        }
-
-        const QString procedureProcess = columnText(procedures.value(col::Processo));
-        contracts_.exec(contractQuery(c_, numlic).values);
-        while (contracts_.next()) {
-            writeContract(contracts_, procedureProcess);
-            writeAmendments(contracts_.value(col::ContContrato));
-        }
-
+        const qint64 numlic = procedures.value(col::Numlic).toLongLong();
+        writeParticipants(participants, numlic);
+        writeContracts(contracts, numlic, columnText(procedures.value(col::Processo)));
         p_.setFileValue(++done);
         p_.pump();
     }
 
     // Contracts by dispensation of procurement, of any entity.
-    const SqlText dq = dispensationQuery(c_);
-    SqlQuery dispensations(c_.db, dq.text);
-    dispensations.exec(dq.values);
-    while (dispensations.next()) {
-        writeContract(dispensations, std::nullopt);
-        writeAmendments(dispensations.value(col::ContContrato));
-    }
+    RowCursor dispensations(c_.db, dispensationQuery(c_));
+    writeContracts(dispensations, std::nullopt, std::nullopt);
 
     p_.setFileValue(++done);
 }
@@ -287,14 +315,12 @@ void ProcurementWriter::writeBody(RunContext& c, const QString& key)
 
 QList<NamedSql> ProcurementWriter::statements(const RunContext& c)
 {
-    const QVariant numlic = 7;
     return {
+        {QStringLiteral("LIC procedure count"), procedureCountQuery(c)},
         {QStringLiteral("LIC procedures"), procedureQuery(c)},
-        {QStringLiteral("LIC participants"), participantQuery(numlic)},
-        {QStringLiteral("LIC items"), itemQuery(numlic, 100)},
-        {QStringLiteral("LIC contracts"), contractQuery(c, numlic)},
-        {QStringLiteral("LIC amendments"), amendmentQuery(QStringLiteral("CT-01/2014"))},
-        {QStringLiteral("LIC dispensation contracts"), dispensationQuery(c)},
+        {QStringLiteral("LIC participants and items"), participantQuery(c)},
+        {QStringLiteral("LIC contracts and amendments"), contractQuery(c)},
+        {QStringLiteral("LIC dispensation contracts and amendments"), dispensationQuery(c)},
     };
 }
 

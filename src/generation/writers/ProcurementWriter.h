@@ -9,7 +9,7 @@ namespace tcezq {
 
 class ProcurementWriter : public Writer {
 public:
-    // The statements the writer sends; the per-procedure ones with sample keys.
+    // The statements the writer sends.
     static QList<NamedSql> statements(const RunContext& c);
 
 protected:
