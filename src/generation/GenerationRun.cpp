@@ -5,6 +5,8 @@
 #include "app/Progress.h"
 #include "app/Session.h"
 #include "app/TransactionGuard.h"
+#include "archive/ArchiveFolder.h"
+#include "archive/RunArchive.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
@@ -121,6 +123,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
     RunResult result;
     bool locked = false;
     unwritten_.clear();
+    started_ = QDateTime::currentDateTime();
     // However the run ends, the read snapshot ends with it.
     struct EndSnapshot {
         std::unique_ptr<TransactionGuard>& guard;
@@ -140,6 +143,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         writeFiles(choices);
         snapshot_.reset();
         const QString layoutLine = checkLayouts(result);
+        const QString archiveLine = archiveFiles(choices, result);
 
         // 14. The court-database imports.
         bool summary = true;
@@ -155,7 +159,9 @@ RunResult GenerationRun::run(const RunChoices& choices)
         progress_.pump();
 
         // 16. The summary.
-        const QString layoutText = layoutLine.isEmpty() ? QString() : CR + layoutLine;
+        QString layoutText = layoutLine.isEmpty() ? QString() : CR + layoutLine;
+        if (!archiveLine.isEmpty())
+            layoutText += CR + archiveLine;
         if (!summary) {
             result.outcome = RunOutcome::Ended;
         } else if (file_.error2() == 1 || (imports_ && imports_->hadErrors())) {
@@ -442,6 +448,54 @@ QString GenerationRun::checkLayouts(RunResult& result)
                     .arg(result.outOfLayout.size())
                     .arg(result.outOfLayout.join(QStringLiteral(", ")));
     return line + QLatin1Char('.');
+}
+
+QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result)
+{
+    archive::ArchivedRun run;
+    for (const WriterInfo& w : writerTable()) {
+        if (!choices.annexes.contains(w.code))
+            continue;
+        const QString key = fileKey(w, context_.bim, context_.ano);
+        const QString name = key + QStringLiteral(".TXT");
+        for (const GeneratedFileRow& row : files_.rows()) {
+            if (row.name.compare(name, Qt::CaseInsensitive) != 0 || row.state == GeneratedFileState::Filling
+                || row.state == GeneratedFileState::Problems)
+                continue;
+            archive::ArchivedFile file;
+            file.annex = w.code;
+            file.name = row.name;
+            file.logName = QStringLiteral("log_erro_") + key + QStringLiteral(".dat");
+            run.files << file;
+            break;
+        }
+    }
+    if (run.files.isEmpty())
+        return QString();
+    run.exercise = context_.ano;
+    run.bimester = choices.bimester;
+    run.regeneration = choices.regeneration;
+    run.scope = choices.fundScope ? QStringLiteral("Fundo ") + choices.fundCode.trimmed() : choices.entityItem;
+    run.courtCode = context_.codorgao.trimmed();
+    run.bodyName = context_.nomeorgao.trimmed();
+    run.annexes = choices.annexes;
+    run.imports = choices.imports;
+    run.started = started_;
+    run.finished = QDateTime::currentDateTime();
+    run.version = QStringLiteral(TCEZQ_VERSION);
+    QString error;
+    try {
+        const archive::RunArchive store(archive::archiveFolder(session_));
+        result.archivedRun = store.store(run, file_.outputFolder(), &error).id;
+    } catch (const AppError& e) {
+        error = e.message();
+    }
+    progress_.pump();
+    if (!result.archivedRun.isEmpty())
+        return QString();
+    result.archiveError = error;
+    return QStringLiteral("Os arquivos foram gravados, mas não foi possível guardar a cópia no histórico: %1.")
+        .arg(error);
 }
 
 } // namespace tcezq

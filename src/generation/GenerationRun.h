@@ -7,6 +7,7 @@
 #include "generation/RunChoices.h"
 #include "generation/RunContext.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <QStringList>
@@ -68,6 +69,8 @@ struct RunResult {
     int errorLogLines = 0;   // error-log lines of the files written
     bool scopeStop = false;  // the run stopped on its scope (the fund, the court code), not on
                              // the checks every scope shares
+    QString archivedRun;     // the id of the archive's copy of the files written; empty when none
+    QString archiveError;    // why the copy could not be kept (the files themselves are fine)
 };
 
 class GenerationRun {
@@ -94,6 +97,10 @@ private:
     // in the list, and gives the summary's line about it (empty when no file was
     // written).
     QString checkLayouts(RunResult& result);
+    // Keeps a copy of the files written, with their logs and a manifest, in the local
+    // archive. A failure is told in the summary's line it returns (empty when the copy
+    // was kept) and never fails the run: the submission files are already in place.
+    QString archiveFiles(const RunChoices& choices, RunResult& result);
 
     Session& session_;
     Dialogs& dialogs_;
@@ -107,6 +114,7 @@ private:
     MemTable courtRevenue_;
     std::unique_ptr<TransactionGuard> snapshot_; // the run's read snapshot, while files are written
     RunContext context_;
+    QDateTime started_;
 };
 
 // The entity number of an entity item: its first four characters as a number,
