@@ -11,6 +11,10 @@ int verificar(const QStringList& args);
 int exemplo(const QStringList& args);
 // Files or folders to check against the court's layout.
 int validar(const QStringList& args);
+// The archive of generation runs, newest first, with filters by bimester and annex.
+int historico(const QStringList& args);
+// What changed in one annex between two archived runs, or the latest run and a folder.
+int comparar(const QStringList& args);
 // stop: set when the person asks the run to stop (Ctrl-C, SIGTERM).
 int gerar(const QStringList& args, const std::atomic<bool>& stop);
 

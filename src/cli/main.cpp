@@ -33,6 +33,10 @@ int main(int argc, char** argv)
         return tcezq::cli::gerar(args, stop);
     if (command == QLatin1String("validar"))
         return tcezq::cli::validar(args);
+    if (command == QLatin1String("historico"))
+        return tcezq::cli::historico(args);
+    if (command == QLatin1String("comparar"))
+        return tcezq::cli::comparar(args);
     if (command == QLatin1String("exemplo"))
         return tcezq::cli::exemplo(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("ajuda"))

@@ -1,6 +1,7 @@
 // tcezq-cli gerar --todas: on the sample installation, one folder per scope with a
 // court code and the rest reported skipped, the closing table's figures, a failing
 // scope that does not stop the others, and Ctrl-C ending the whole.
+#include "CliRun.h"
 #include "FixtureInstallation.h"
 #include "../generation/WriterTestRun.h"
 #include "schema/AccountingDatabase.h"
@@ -20,21 +21,11 @@ using namespace tcezq::test;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = CliResult;
 
 Result cli(const QStringList& args)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QStringLiteral(TCEZQ_CLI_PATH), args);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(300000))
-        p.kill();
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return runCli(args);
 }
 
 int crLfLines(const QString& path)

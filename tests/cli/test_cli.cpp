@@ -1,4 +1,5 @@
 // tcezq-cli as a person or a script runs it: exit status, what it prints.
+#include "CliRun.h"
 #include "FixtureInstallation.h"
 #include "../generation/WriterTestRun.h"
 
@@ -17,21 +18,11 @@ using namespace tcezq::test;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = CliResult;
 
 Result cli(const QStringList& args)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QStringLiteral(TCEZQ_CLI_PATH), args);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000))
-        p.kill();
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return runCli(args, 120000);
 }
 
 const QString kRevenue = QStringLiteral(
