@@ -66,6 +66,11 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     gerar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                              QStringLiteral("&Gerar Arquivos"), this);
     gerar_->setObjectName(QStringLiteral("gerar"));
+    historico_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                 QStringLiteral("&Histórico..."), this);
+    historico_->setObjectName(QStringLiteral("historico"));
+    historico_->setToolTip(QStringLiteral("As gerações guardadas no histórico, e o que mudou num anexo de uma "
+                                          "geração para outra."));
     fechar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("Fecha&r"), this);
     fechar_->setObjectName(QStringLiteral("fechar"));
@@ -75,7 +80,7 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     cancelar_->setToolTip(QStringLiteral("Interrompe a geração: o arquivo em andamento não é gravado e os da "
                                          "geração anterior ficam como estavam."));
     cancelar_->hide();
-    for (QPushButton* b : {gerar_, fechar_, cancelar_}) b->setMinimumSize(150, 30);
+    for (QPushButton* b : {gerar_, historico_, fechar_, cancelar_}) b->setMinimumSize(150, 30);
 
     // The bars on the left, the buttons beside them.
     auto* bars = new QVBoxLayout;
@@ -89,6 +94,7 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     buttons->setSpacing(6);
     buttons->addStretch(1);
     buttons->addWidget(gerar_);
+    buttons->addWidget(historico_);
     buttons->addWidget(fechar_);
     buttons->addWidget(cancelar_);
     auto* bottom = new QHBoxLayout;

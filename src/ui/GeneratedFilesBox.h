@@ -1,8 +1,8 @@
 #pragma once
 // "Lista de Arquivos Gerados": the list of generated files (lstArqs) with the legend of
 // its state pictures, the two progress bars, current file (p1) and whole run (p2), and
-// the buttons "&Gerar Arquivos" (gerar), "Fecha&r" (fechar) and, while a run works,
-// "&Cancelar" (cancelar).
+// the buttons "&Gerar Arquivos" (gerar), "&Histórico..." (historico), "Fecha&r"
+// (fechar) and, while a run works, "&Cancelar" (cancelar).
 #include <QGroupBox>
 
 class QProgressBar;
@@ -20,6 +20,7 @@ public:
     QProgressBar* fileBar() const { return p1_; }
     QProgressBar* overallBar() const { return p2_; }
     QPushButton* gerarButton() const { return gerar_; }
+    QPushButton* historicoButton() const { return historico_; }
     QPushButton* fecharButton() const { return fechar_; }
     QPushButton* cancelarButton() const { return cancelar_; }
 
@@ -30,6 +31,7 @@ private:
     QProgressBar* p1_ = nullptr;
     QProgressBar* p2_ = nullptr;
     QPushButton* gerar_ = nullptr;
+    QPushButton* historico_ = nullptr;
     QPushButton* fechar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
 };

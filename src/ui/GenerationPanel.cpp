@@ -97,6 +97,7 @@ GenerationPanel::GenerationPanel(Dialogs& dialogs, QWidget* parent) : QFrame(par
     connect(annexes_->folderButton(), &QToolButton::clicked, this, &GenerationPanel::pespClick);
     connect(gerar_, &QPushButton::clicked, this, &GenerationPanel::gerarClicked);
     connect(fechar_, &QPushButton::clicked, this, &GenerationPanel::fecharClicked);
+    connect(files_->historicoButton(), &QPushButton::clicked, this, &GenerationPanel::historicoClicked);
     connect(files_->cancelarButton(), &QPushButton::clicked, this, &GenerationPanel::cancelarClicked);
     connect(files_->list(), &QTreeWidget::itemDoubleClicked, this, &GenerationPanel::fileListDoubleClicked);
     FocusKeys::install(annexes_->folderBox());
@@ -241,6 +242,11 @@ RunChoices GenerationPanel::runChoices() const
 QPushButton* GenerationPanel::cancelarButton() const
 {
     return files_->cancelarButton();
+}
+
+QPushButton* GenerationPanel::historicoButton() const
+{
+    return files_->historicoButton();
 }
 
 void GenerationPanel::setEntities(const QStringList& items)

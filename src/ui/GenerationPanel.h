@@ -50,12 +50,14 @@ public:
     QProgressBar* fileBar() const;
     QProgressBar* overallBar() const;
     QPushButton* gerarButton() const { return gerar_; }
+    QPushButton* historicoButton() const;
     QPushButton* fecharButton() const { return fechar_; }
     QPushButton* cancelarButton() const;
 
 signals:
     void gerarClicked();
     void fecharClicked();
+    void historicoClicked();
     void cancelarClicked();
     void fundBoxLeft();            // edfundo lost the focus
     void fileListDoubleClicked();  // lstArqs

@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "archive/ArchiveFolder.h"
 #include "courtdb/CourtImport.h"
 #include "generation/ErrorLogViewer.h"
 #include "generation/GeneratedFiles.h"
@@ -14,6 +15,7 @@
 #include "ui/FileListMirror.h"
 #include "ui/GenerationLock.h"
 #include "ui/GenerationPanel.h"
+#include "ui/HistoryWindow.h"
 #include "ui/LayoutReportDialog.h"
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
@@ -85,6 +87,7 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
     connect(nav_, &NavigationBar::command, this, &TFrmPrincipaltcezq::runNavCommand);
     connect(PnGerar_, &GenerationPanel::gerarClicked, this, &TFrmPrincipaltcezq::gerarClick);
     connect(PnGerar_, &GenerationPanel::fecharClicked, this, &TFrmPrincipaltcezq::fecharClick);
+    connect(PnGerar_, &GenerationPanel::historicoClicked, this, &TFrmPrincipaltcezq::historicoClick);
     connect(PnGerar_, &GenerationPanel::cancelarClicked, this, &TFrmPrincipaltcezq::cancelarClick);
     connect(PnGerar_, &GenerationPanel::fundBoxLeft, this, &TFrmPrincipaltcezq::edfundoExit);
     connect(PnGerar_, &GenerationPanel::fileListDoubleClicked, this, &TFrmPrincipaltcezq::lstArqsDblClick);
@@ -270,6 +273,25 @@ void TFrmPrincipaltcezq::openWindow(const WindowRow& row)
         window->exec();
 }
 
+void TFrmPrincipaltcezq::historicoClick()
+{
+    QString folder;
+    try {
+        folder = archive::archiveFolder(session_);
+    } catch (const AppError& error) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    auto window = std::make_unique<HistoryWindow>(folder, dialogs_, this);
+    window->setModal(true);
+    if (windowRunner_) {
+        window->setWindowRunner(windowRunner_);
+        windowRunner_(window.get());
+    } else {
+        window->exec();
+    }
+}
+
 void TFrmPrincipaltcezq::setWindowRunner(std::function<void(QDialog*)> runner)
 {
     windowRunner_ = std::move(runner);
@@ -300,7 +322,7 @@ void TFrmPrincipaltcezq::newGenerationRun()
     lock_ = std::make_unique<GenerationLock>(
         named({"edfundo", "cbent", "bim_ref"}),
         named({"pesp", "RBOriginal", "RBRegeracao", "rbdesbbaas", "rbrecbbaas", "rbdpfbbaas", "rblicbbaa",
-               "rbempbbaa", "RBAnx21", "RbObra", "rbsupbbaa", "RBAnx42", "gerar", "fechar", "BTNENT", "BTNREC",
+               "rbempbbaa", "RBAnx21", "RbObra", "rbsupbbaa", "RBAnx42", "gerar", "historico", "fechar", "BTNENT", "BTNREC",
                "BtnDeducao", "BtnObra", "BtnImporta"}));
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);

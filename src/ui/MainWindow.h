@@ -80,6 +80,8 @@ public slots:
     void SmGeraTXTClick();
     void SpeedButton1Click();
     void fecharClick();
+    // "&Histórico...": the runs kept in the local archive and their comparison.
+    void historicoClick();
 
 protected slots:
     // Generation run, fund lookup and error-log viewer.

@@ -65,6 +65,7 @@ private slots:
             {"Imp16", "Anexo 16"},
             {"Imp26", "Anexo 26"},
             {"gerar", "&Gerar Arquivos"},
+            {"historico", "&Histórico..."},
             {"fechar", "Fecha&r"},
         };
         for (const auto& [name, caption] : rows)

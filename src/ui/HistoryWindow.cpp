@@ -1,0 +1,255 @@
+#include "ui/HistoryWindow.h"
+
+#include "app/Dialogs.h"
+#include "archive/RunComparison.h"
+#include "generation/Writer.h"
+#include "ui/ReportDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace tcezq {
+namespace {
+
+const int kRunRole = Qt::UserRole + 1; // the run's index in runs_
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent)
+    , folder_(archiveFolder)
+    , dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("FrmHistorico"));
+    setWindowTitle(QStringLiteral("Histórico de Gerações"));
+
+    auto* where = new QLabel(QStringLiteral("Cópias das gerações guardadas em %1").arg(QDir::toNativeSeparators(folder_)),
+                             this);
+    where->setObjectName(QStringLiteral("LblPasta"));
+    where->setWordWrap(true);
+
+    bimFilter_ = new QComboBox(this);
+    bimFilter_->setObjectName(QStringLiteral("cbBimestre"));
+    bimFilter_->addItem(QStringLiteral("Todos"), 0);
+    for (int b = 1; b <= 6; ++b)
+        bimFilter_->addItem(QStringLiteral("%1º Bimestre").arg(b), b);
+    annexFilter_ = new QComboBox(this);
+    annexFilter_->setObjectName(QStringLiteral("cbAnexo"));
+    annexFilter_->addItem(QStringLiteral("Todos"), QString());
+    for (const WriterInfo& w : writerTable())
+        if (w.make)
+            annexFilter_->addItem(w.caption, w.code);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("LblQuantidade"));
+
+    auto* filters = new QHBoxLayout;
+    auto* bimLabel = new QLabel(QStringLiteral("&Bimestre:"), this);
+    bimLabel->setBuddy(bimFilter_);
+    auto* annexLabel = new QLabel(QStringLiteral("&Anexo:"), this);
+    annexLabel->setBuddy(annexFilter_);
+    filters->addWidget(bimLabel);
+    filters->addWidget(bimFilter_);
+    filters->addSpacing(12);
+    filters->addWidget(annexLabel);
+    filters->addWidget(annexFilter_);
+    filters->addStretch(1);
+    filters->addWidget(count_);
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("lstHistorico"));
+    list_->setHeaderLabels({QStringLiteral("Início"), QStringLiteral("Bim."), QStringLiteral("Tipo"),
+                            QStringLiteral("Órgão"), QStringLiteral("Escopo"), QStringLiteral("Anexos"),
+                            QStringLiteral("Identificação")});
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setAlternatingRowColors(true);
+    list_->setUniformRowHeights(true);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(5, QHeaderView::Stretch);
+
+    compareAnnex_ = new QComboBox(this);
+    compareAnnex_->setObjectName(QStringLiteral("cbAnexoComparar"));
+    compareAnnex_->setMinimumContentsLength(10);
+    auto* compareLabel = new QLabel(QStringLiteral("Anexo a co&mparar:"), this);
+    compareLabel->setBuddy(compareAnnex_);
+    compare_ = new QPushButton(QStringLiteral("&Comparar"), this);
+    compare_->setObjectName(QStringLiteral("BtnComparar"));
+    compare_->setToolTip(QStringLiteral("Uma geração escolhida: compara com a geração anterior do mesmo órgão e "
+                                        "bimestre. Duas escolhidas: compara uma com a outra."));
+    compareFolder_ = new QPushButton(QStringLiteral("Comparar com &Pasta..."), this);
+    compareFolder_->setObjectName(QStringLiteral("BtnCompararPasta"));
+    compareFolder_->setToolTip(QStringLiteral("Compara o anexo da geração escolhida com o arquivo de mesmo nome "
+                                              "de uma pasta."));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(QStringLiteral("Fecha&r"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("BtnFechar"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(compareLabel);
+    bottom->addWidget(compareAnnex_);
+    bottom->addWidget(compare_);
+    bottom->addWidget(compareFolder_);
+    bottom->addStretch(1);
+    bottom->addWidget(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(where);
+    layout->addLayout(filters);
+    layout->addWidget(list_, 1);
+    layout->addLayout(bottom);
+    resize(960, 480);
+
+    connect(bimFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
+    connect(annexFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
+    connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareClick);
+    connect(compareFolder_, &QPushButton::clicked, this, &HistoryWindow::compareFolderClick);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &HistoryWindow::compareClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    reload();
+}
+
+void HistoryWindow::reload()
+{
+    runs_ = archive::RunArchive(folder_).runs();
+    filterChanged();
+}
+
+void HistoryWindow::filterChanged()
+{
+    const int bimester = bimFilter_->currentData().toInt();
+    const QString annex = annexFilter_->currentData().toString();
+    list_->clear();
+    for (int i = 0; i < runs_.size(); ++i) {
+        const archive::ArchivedRun& run = runs_.at(i);
+        if ((bimester && run.bimester != bimester) || (!annex.isEmpty() && !run.file(annex)))
+            continue;
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(0, run.started.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        item->setText(1, twoDigits(run.bimester));
+        item->setText(2, run.regeneration ? QStringLiteral("Regeração") : QStringLiteral("Original"));
+        item->setText(3, run.courtCode);
+        item->setText(4, run.scope);
+        item->setText(5, run.annexes.join(QLatin1Char(' ')));
+        item->setText(6, run.id);
+        item->setData(0, kRunRole, i);
+    }
+    const int shown = list_->topLevelItemCount();
+    count_->setText(shown == 1 ? QStringLiteral("1 geração") : QStringLiteral("%1 gerações").arg(shown));
+    if (shown > 0)
+        list_->setCurrentItem(list_->topLevelItem(0));
+    selectionChanged();
+}
+
+QList<const archive::ArchivedRun*> HistoryWindow::selectedRuns() const
+{
+    QList<const archive::ArchivedRun*> out;
+    for (QTreeWidgetItem* item : list_->selectedItems())
+        out << &runs_.at(item->data(0, kRunRole).toInt());
+    // Oldest first: the first is compared with the second.
+    std::sort(out.begin(), out.end(), [](const archive::ArchivedRun* a, const archive::ArchivedRun* b) {
+        return a->started != b->started ? a->started < b->started : a->id < b->id;
+    });
+    return out;
+}
+
+void HistoryWindow::selectionChanged()
+{
+    const QList<const archive::ArchivedRun*> runs = selectedRuns();
+    const QString previous = compareAnnex_->currentData().toString();
+    const QString filtered = annexFilter_->currentData().toString();
+    compareAnnex_->clear();
+    if (!runs.isEmpty()) {
+        // The annexes every selected run wrote.
+        for (const archive::ArchivedFile& f : runs.first()->files) {
+            bool everywhere = true;
+            for (const archive::ArchivedRun* r : runs)
+                everywhere = everywhere && r->file(f.annex);
+            if (everywhere)
+                compareAnnex_->addItem(QStringLiteral("%1 (%2)").arg(f.annex, f.name), f.annex);
+        }
+        const int keep = compareAnnex_->findData(filtered.isEmpty() ? previous : filtered);
+        if (keep >= 0)
+            compareAnnex_->setCurrentIndex(keep);
+    }
+    const bool annexChosen = compareAnnex_->count() > 0;
+    compare_->setEnabled(annexChosen && (runs.size() == 1 || runs.size() == 2));
+    compareFolder_->setEnabled(annexChosen && runs.size() == 1);
+}
+
+void HistoryWindow::compareClick()
+{
+    const QList<const archive::ArchivedRun*> runs = selectedRuns();
+    const QString annex = compareAnnex_->currentData().toString();
+    if (annex.isEmpty() || runs.isEmpty() || runs.size() > 2) {
+        dialogs_.message(MsgIcon::Information, QStringLiteral("Atenção"),
+                         QStringLiteral("Escolha uma geração (ou duas) e o anexo a comparar."));
+        return;
+    }
+    const archive::ArchivedRun* newer = runs.last();
+    const archive::ArchivedRun* older = runs.size() == 2 ? runs.first() : archive::previousRun(runs_, *newer, annex);
+    if (!older) {
+        dialogs_.message(MsgIcon::Information, QStringLiteral("Atenção"),
+                         QStringLiteral("Não há geração anterior do anexo %1 do órgão %2, %3º bimestre de %4, para "
+                                        "comparar. Escolha duas gerações para compará-las.")
+                             .arg(annex, newer->courtCode, QString::number(newer->bimester), newer->exercise));
+        return;
+    }
+    const archive::FileComparison c = archive::compareRuns(*older, *newer, annex);
+    showReport(QStringLiteral("Comparação - ") + newer->file(annex)->name,
+               archive::comparisonReport(c, archive::runName(*older), archive::runName(*newer)));
+}
+
+void HistoryWindow::compareFolderClick()
+{
+    const QList<const archive::ArchivedRun*> runs = selectedRuns();
+    const QString annex = compareAnnex_->currentData().toString();
+    if (annex.isEmpty() || runs.size() != 1)
+        return;
+    const archive::ArchivedRun* run = runs.first();
+    const QString folder = dialogs_.chooseFolder(QStringLiteral("Pasta com o arquivo a comparar"));
+    if (folder.isEmpty())
+        return;
+    const QString name = run->file(annex)->name;
+    const QString path = QDir(folder).filePath(name);
+    if (!QFileInfo::exists(path)) {
+        dialogs_.message(MsgIcon::Warning, QStringLiteral("Atenção"),
+                         QStringLiteral("A pasta %1 não tem o arquivo %2.").arg(QDir::toNativeSeparators(folder), name));
+        return;
+    }
+    const archive::FileComparison c = archive::compareWithFolder(*run, annex, folder);
+    showReport(QStringLiteral("Comparação - ") + name,
+               archive::comparisonReport(c, archive::runName(*run), QDir::toNativeSeparators(path)));
+}
+
+void HistoryWindow::showReport(const QString& title, const QString& text)
+{
+    auto window = std::make_unique<ReportDialog>(
+        ReportDialogNames{QStringLiteral("FrmComparacao"), QStringLiteral("LblComparacao"),
+                          QStringLiteral("MemoComparacao")},
+        title, QStringLiteral("Registros incluídos, excluídos e alterados, e o resumo por tipo de registro:"), text,
+        this);
+    window->setModal(true);
+    if (runner_)
+        runner_(window.get());
+    else
+        window->exec();
+}
+
+} // namespace tcezq
