@@ -285,4 +285,49 @@ TEST(FileComparison, SummarizesEachRecordTypeInTheLayoutOrder)
                                  "9 rodapé: 1>1 +0 -0 ~0", "5 registro 5 desconhecido: 0>1 +1 -0 ~0"}));
 }
 
+TEST(ComparisonReport, ListsTheChangesThenTheSummary)
+{
+    const FileComparison comparison =
+        compareFiles(kFile, joined(commitmentLines({A, B})),
+                     joined(commitmentLines({with(A, 12345, "JOSÉ DA SILVA JR"), with(C, 99999)})));
+    const QStringList lines =
+        comparisonReport(comparison, QStringLiteral("envio de 05/03"), QStringLiteral("envio de 06/03")).split(
+            QLatin1Char('\n'));
+    const QStringList expected{
+        "Comparação de EMP0114.TXT",
+        "  antes:  envio de 05/03",
+        "  depois: envio de 06/03",
+        "Alterado  empenho 2014 / 000001 (linha 2 -> 2)",
+        "    nome_credor: \"JOSÉ DA SILVA\" -> \"JOSÉ DA SILVA JR\"",
+        "    valor_emp: 100,00 -> 123,45 (diferença +23,45)",
+        "Excluído  empenho 2014 / 000002 (linha 3)",
+        "Incluído  empenho 2014 / 000003 (linha 3)",
+        "Resumo por tipo de registro",
+        "  cabeçalho: antes 1, depois 1; sem diferenças",
+        "  empenho: antes 2, depois 2; 1 incluído, 1 excluído, 1 alterado",
+        "    valor_emp: 350,00 -> 1.123,44 (diferença +773,44)",
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    EXPECT_LT(lines.indexOf(QStringLiteral("Excluído  empenho 2014 / 000002 (linha 3)")),
+              lines.indexOf(QStringLiteral("Incluído  empenho 2014 / 000003 (linha 3)")));
+}
+
+TEST(ComparisonReport, SaysWhenNothingDiffersOrTheFileCannotBeRead)
+{
+    const QByteArray file = joined(commitmentLines({A, B}));
+    EXPECT_EQ(comparisonReport(compareFiles(kFile, file, file), QStringLiteral("a"), QStringLiteral("b")),
+              QStringLiteral("Comparação de EMP0114.TXT\n  antes:  a\n  depois: b\n\n"
+                             "Nenhuma diferença entre as duas versões.\n\n"
+                             "Resumo por tipo de registro\n"
+                             "  cabeçalho: antes 1, depois 1; sem diferenças\n"
+                             "  empenho: antes 2, depois 2; sem diferenças\n"
+                             "    valor_emp: 350,00 (sem diferença)\n"
+                             "  rodapé: antes 1, depois 1; sem diferenças\n"));
+    EXPECT_EQ(comparisonReport(compareFiles(QStringLiteral("EMP.TXT"), file, file), QStringLiteral("a"),
+                               QStringLiteral("b")),
+              QStringLiteral("Comparação de EMP.TXT\n  antes:  a\n  depois: b\n\n"
+                             "EMP.TXT não é um arquivo de envio.\n"));
+}
+
 } // namespace
