@@ -55,6 +55,7 @@ struct FileComparison {
     QList<RecordChange> changes; // in the order of the newer file, removed ones where they stood
     QList<RecordTypeSummary> summary; // one per record type present in either file, in layout order
     QString error;            // not a submission file, or a line that cannot be read as its layout
+    QString fileName;         // the name compared, as given
 
     bool same() const { return error.isEmpty() && changes.isEmpty(); }
 };

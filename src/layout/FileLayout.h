@@ -6,6 +6,7 @@
 // the writers.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tcezq::layout {
 
@@ -37,6 +38,11 @@ struct LayoutRecord {
     QString name;             // "cabeçalho", "empenho", "rodapé" ...
     int length = 0;           // the line length, without CR LF
     QList<LayoutField> fields;  // in order; their widths add up to length
+    // The fields that tell one record of the type from another, when the rest of it
+    // may change between two runs (a name, a history, a date). Empty: every field that
+    // is neither fixed text, an amount, a time, a sequence or line count, blanks, nor
+    // the header's date of writing.
+    QStringList key = {};
 };
 
 struct FileLayout {

@@ -63,15 +63,27 @@ LayoutField count()
     return {S("total de linhas"), 10, FieldKind::Count, {}};
 }
 
+// The fields that tell the records of a type apart, where the default (every field
+// but amounts, blanks, numbering and times) would take in text that changes between
+// runs: a name, a history, a date.
+QStringList keyOf(std::initializer_list<const char*> names)
+{
+    QStringList key;
+    for (const char* name : names)
+        key << S(name);
+    return key;
+}
+
 // The header every file shares: type name, year, bimester, file kind, time and date
 // of writing, the body's court code and name, blanks up to the line length, the
-// sequence number "0000000001".
+// sequence number "0000000001". A file has one: its type name is its key.
 LayoutRecord header(const char* typeName, int length)
 {
     return {'0', S("cabeçalho"), length,
             {lit(typeName, "tipo do arquivo"), year(), bimester(), choice("tipo", 1, "O|R"),
              {S("hora"), 8, FieldKind::Time, {}}, date("data"), text("codorgao", 4), text("nomeorgao", 100),
-             blanks(length - 150), sequence()}};
+             blanks(length - 150), sequence()},
+            keyOf({"tipo do arquivo"})};
 }
 
 // "9", blanks, the number of lines of the file.
@@ -87,7 +99,8 @@ FileLayout revenue()
     return {S("REC"), S("REC%1S\\.TXT").arg(S(kPeriod)), S("01*2*9"),
             {header("0RECEITA   ", 160),
              {'1', S("fonte de recurso"), 280,
-              {lit("1"), text("FONTERECURSO", 3), text("FONCODIGODESCR", 255), blanks(11), sequence()}},
+              {lit("1"), text("FONTERECURSO", 3), text("FONCODIGODESCR", 255), blanks(11), sequence()},
+              keyOf({"FONTERECURSO"})},
              {'2', S("receita"), 160,
               {lit("2 "), text("RECEITA", 9), money("PREV_INICIAL"), money("PREV_ATUAL"), money("REALIZ_BIM"),
                money("REALIZ_EXERC"), text("foncodigo", 3), blanks(80), sequence()}},
@@ -99,11 +112,12 @@ FileLayout expense()
     return {S("DES"), S("DES%1S\\.TXT").arg(S(kPeriod)), S("01*2*3*4*9"),
             {header("0DESPESA   ", 160),
              {'1', S("programa"), 281,
-              {lit("1"), text("Programa", 10), text("Nome", 255), blanks(5), sequence()}},
+              {lit("1"), text("Programa", 10), text("Nome", 255), blanks(5), sequence()}, keyOf({"Programa"})},
              {'2', S("ação"), 291,
-              {lit("2"), text("PROGRAMA", 10), text("Projativ", 10), text("Nome", 255), blanks(5), sequence()}},
+              {lit("2"), text("PROGRAMA", 10), text("Projativ", 10), text("Nome", 255), blanks(5), sequence()},
+              keyOf({"PROGRAMA", "Projativ"})},
              {'3', S("unidade"), 281,
-              {lit("3"), text("Unidade", 10), text("nome", 255), blanks(5), sequence()}},
+              {lit("3"), text("Unidade", 10), text("nome", 255), blanks(5), sequence()}, keyOf({"Unidade"})},
              {'4', S("despesa"), 200,
               {lit("4 "), digits("CATEC", 6), blanks(1), text("FONTERECURSO", 3), text("CODLO", 10),
                text("FUNCAO + SUBFUNCAO", 5), text("PROGRAMA", 10), text("PROJATIV", 10), money("DOT_INICIAL"),
@@ -135,19 +149,23 @@ FileLayout commitments()
                digits("fonte_rec", 3), choice("tipofor", 1, "0|1|3"), text("n_documento", 14),
                text("nome_credor", 50), date("data_emp"), money("valor_emp"), choice("fundef", 2, "60|40|00"),
                lit("00", "royalties"), text("class_institucional", 20), text("class_funcional", 20),
-               text("class_programatica", 50), blanks(7), sequence()}},
+               text("class_programatica", 50), blanks(7), sequence()},
+              keyOf({"ano", "empenho"})},
              {'2', S("pagamento"), 280,
               {lit("2"), bimester(), year(), text("empenho", 12), text("numeroobcheque", 30), blanks(1),
                date("datapagamento"), text("serienotafiscal", 12), text("NOTAFISCAL", 12),
                dateOrBlank("datanotafiscal"), text("CODIGOVALIDACAONOTA", 50), money("VALOR"),
-               text("documento", 14), text("conta_corrente", 50), blanks(48), sequence()}},
+               text("documento", 14), text("conta_corrente", 50), blanks(48), sequence()},
+              keyOf({"ano", "empenho", "numeroobcheque"})},
              {'3', S("anulação de empenho"), 280,
               {lit("3"), bimester(), year(), text("empenho_anulacao", 12), text("nota_anulacao", 12), blanks(1),
                money("valor_anulacao"), text("motivo_anulacao", 50), date("data_anulacao"), blanks(164),
-               sequence()}},
+               sequence()},
+              keyOf({"ano", "empenho_anulacao", "nota_anulacao"})},
              {'4', S("anulação de pagamento"), 280,
               {lit("4"), bimester(), year(), text("numeroobcheque", 30), text("notaanula", 12), blanks(1),
-               money("valoranula"), date("dataanula"), text("NumeroEmpenho", 12), blanks(184), sequence()}},
+               money("valoranula"), date("dataanula"), text("NumeroEmpenho", 12), blanks(184), sequence()},
+              keyOf({"ano", "NumeroEmpenho", "numeroobcheque", "notaanula"})},
              trailer(280)}};
 }
 
@@ -162,19 +180,23 @@ FileLayout procurement()
                text("objeto", 150), choice("modalidade", 2, "01|02|03|05|06|07|08|09|  "),
                choice("fundamento", 2, "01|02|03|05|06|21|76|47|  "), date("data_emissao"),
                date("data_publicacao"), text("RECIBO_TCE_ZQ", 11), money("ValorDaLicitacao"), blanks(1), blanks(13),
-               sequence()}},
+               sequence()},
+              keyOf({"processo"})},
              {'2', S("participante"), 271,
               {lit("2"), bimester(), year(), text("processo", 30), blanks(1), digits("tipo_doc", 1),
                text("documento", 14), text("nome", 50), text("itens", 50), money("valor dos itens"), blanks(94),
-               sequence()}},
+               sequence()},
+              keyOf({"processo", "documento"})},
              {'3', S("contrato"), 291,
               {lit("3"), bimester(), year(), text("documento", 14), text("processo", 30), blanks(1),
                text("contrato", 30), money("VALOR"), date("data_inicio"), date("data_fim"), date("data_ass"),
-               date("data_pub"), blanks(145), sequence()}},
+               date("data_pub"), blanks(145), sequence()},
+              keyOf({"processo", "contrato"})},
              {'4', S("aditivo"), 277,
               {lit("4"), bimester(), year(), text("contrato", 30), blanks(1), text("aditivo", 16), text("objeto", 150),
                lit("00", "código fixo"), money("VALOR"), date("inicio"), date("fim"), date("assinatura"),
-               date("publ"), blanks(7), sequence()}},
+               date("publ"), blanks(7), sequence()},
+              keyOf({"contrato", "aditivo"})},
              trailer(250)}};
 }
 
@@ -186,11 +208,13 @@ FileLayout advances()
               {lit("1"), bimester(), year(), text("processo", 20), blanks(1), text("orgao_beneficiado", 50),
                text("objeto", 50), lit("06", "FUNDAMENTACAO_LEGAL"), text("nome", 50), text("cpf", 11),
                text("MATRICULA", 20), text("CARGO", 40), date("data_concessao"), text("empenho", 12),
-               money("valor_suprimento"), blanks(4), sequence()}},
+               money("valor_suprimento"), blanks(4), sequence()},
+              keyOf({"processo"})},
              {'2', S("prestação de contas"), 240,
               {lit("2"), bimester(), year(), text("processo", 20), blanks(1), date("dataentrega"),
                lit("30        ", "prazo"), money("VALOR"), money("SALDO"), date("datarecolhimento"),
-               dateOrBlank("dataprestacao"), blanks(134), sequence()}},
+               dateOrBlank("dataprestacao"), blanks(134), sequence()},
+              keyOf({"processo"})},
              trailer(240)}};
 }
 
@@ -206,16 +230,19 @@ FileLayout agreements()
                blanks(30), lit("00000000000000", "valor fixo"), blanks(30), lit("00000000000000", "valor fixo"),
                dateOrBlank("InicioVigencia"), dateOrBlank("TerminoVigencia"), dateOrBlank("DataAssinatura"),
                dateOrBlank("DataPublicacao"),
-               blanks(9), digits("identificador", 5), sequence()}},
+               blanks(9), digits("identificador", 5), sequence()},
+              keyOf({"NumeroProcesso", "CNPJRecebedor"})},
              {'2', S("repasse"), 165,
               {lit("2"), year(), bimester(), text("Processo", 10), blanks(1), text("Conta", 51),
                dateOrBlank("DataEntregaRecurso"), money("ValorRepasse"), digits("Balco", 14),
                money("ValorExecutado"), date("DataRecSaldo"), dateOrBlank("DataPrestContas"), blanks(9),
-               digits("identificador", 5), sequence()}},
+               digits("identificador", 5), sequence()},
+              keyOf({"Processo", "Conta", "DataEntregaRecurso", "DataRecSaldo"})},
              {'3', S("aditivo"), 265,
               {lit("3"), year(), bimester(), text("NumeroContrato", 10), blanks(2), text("NumeroTermo", 20),
                text("Objeto", 150), money("ValorAditivo"), dateOrBlank("VigIni"), dateOrBlank("VigFim"),
-               dateOrBlank("DataAssinatura"), dateOrBlank("DtPubl"), blanks(7), digits("identificador", 5), sequence()}},
+               dateOrBlank("DataAssinatura"), dateOrBlank("DtPubl"), blanks(7), digits("identificador", 5), sequence()},
+              keyOf({"NumeroContrato", "NumeroTermo"})},
              trailer(250)}};
 }
 
@@ -229,25 +256,30 @@ FileLayout institutionRegistry()
                lit("1", "PERSONALIDADE"), choice("ADMINISTRACAO", 1, "1|2"),
                choice("NATUREZA", 2, "11|03|12|07|02|05|04|13|09|  "), lit("1", "SITU"), text("NORMA", 20),
                date("DTNORMA"), text("LOGRADOURO", 50), text("BAIRRO", 50), blanks(10), blanks(50), text("CEP", 10),
-               text("CIDADE", 50), text("UF", 2)}},
+               text("CIDADE", 50), text("UF", 2)},
+              keyOf({"CODINSTITUT"})},
              {'2', S("responsável da instituição"), 370,
               {lit("2"), digits("CPF", 11), text("NOME", 100), text("CARGO", 30), lit("3", "código fixo"),
                dateOrBlank("DATAINICIO"), dateOrBlank("DATAFIM"), text("LOGRADOURO", 50), text("BAIRRO", 50),
-               blanks(5), blanks(50), text("CEP", 10), text("CIDADE", 30), text("UF", 2), digits("CODINSTITUT", 10)}},
+               blanks(5), blanks(50), text("CEP", 10), text("CIDADE", 30), text("UF", 2), digits("CODINSTITUT", 10)},
+              keyOf({"CODINSTITUT", "CPF"})},
              {'3', S("unidade orçamentária"), 388,
               {lit("3"), digits("CODINSTITUT", 10), text("NOME", 100), lit("00000000000000", "CNPJ"),
                lit("1", "SITU"), text("NORMA", 20), date("DTNORMA"), blanks(50), blanks(50), blanks(10), blanks(50),
-               lit("0000000000", "CEP"), blanks(50), blanks(2), digits("instituição gestora", 10)}},
+               lit("0000000000", "CEP"), blanks(50), blanks(2), digits("instituição gestora", 10)},
+              keyOf({"CODINSTITUT"})},
              {'4', S("responsável da unidade"), 370,
               {lit("4"), digits("CPF", 11), text("NOME", 100), text("CARGO", 30), lit("3", "código fixo"),
                blanks(20), blanks(50), blanks(50), blanks(5), blanks(50), lit("0000000000", "CEP"), blanks(30),
-               blanks(2), digits("CODINSTITUT", 10)}},
+               blanks(2), digits("CODINSTITUT", 10)},
+              keyOf({"CODINSTITUT", "CPF"})},
              {'9', S("rodapé"), 1, {lit("9")}}}};
 }
 
 // The records of an annual planning file: "1 ", then its fields, then the line
-// number; the header and trailer of 160.
-FileLayout planning(const char* number, int length, QList<LayoutField> fields)
+// number; the header and trailer of 160. A line is told by its code, or its
+// descriptions where it has no code, unless key says otherwise.
+FileLayout planning(const char* number, int length, QList<LayoutField> fields, const QStringList& key = {})
 {
     QList<LayoutField> all{lit("1 ")};
     all += fields;
@@ -255,7 +287,7 @@ FileLayout planning(const char* number, int length, QList<LayoutField> fields)
     const QString n = S(number);
     const QByteArray typeName = ("0ANEXO" + n + QStringLiteral("   ")).toLatin1();
     return {S("ANEXO") + n, S("ANEXO%1\\.TXT").arg(n), S("01*9"),
-            {header(typeName.constData(), 160), {'1', S("linha"), length, all}, trailer(160)}};
+            {header(typeName.constData(), 160), {'1', S("linha"), length, all, key}, trailer(160)}};
 }
 
 QList<LayoutField> values(std::initializer_list<const char*> names)
@@ -294,8 +326,11 @@ QList<FileLayout> planningFiles()
                      + values({"VANO3", "VANO2", "VANO1"})
                      + QList<LayoutField>{lit("00000000000000", "valor fixo"), blanks(34)}),
         planning("36", 200, planningCode() + values({"VANO1"}) + QList<LayoutField>{blanks(137)}),
+        // A fiscal risk and the measure taken for it: the risk is the line, the
+        // measure's text may be reworded.
         planning("37", 200,
-                 QList<LayoutField>{text("DESC1", 50), money("VANO1"), text("DESC2", 50), money("VANO2"), blanks(60)}),
+                 QList<LayoutField>{text("DESC1", 50), money("VANO1"), text("DESC2", 50), money("VANO2"), blanks(60)},
+                 keyOf({"DESC1"})),
     };
 }
 
@@ -308,20 +343,24 @@ FileLayout works()
               {lit("1"), digits("IDOBRA", 6), text("OBRA", 150), text("OBJETIVO", 50), text("LOCALIZACAO", 50),
                digits("IDCIDADE", 6), digits("FONTE1", 3), money("VLR_FONTE1"), digits("FONTE2", 3),
                money("VLR_FONTE2"), digits("FONTE3", 3), money("VLR_FONTE3"), money("VLRORCAMENTO"),
-               text("PROJETOEXISTENTE", 255), text("OBS", 100), blanks(10), blanks(1)}},
+               text("PROJETOEXISTENTE", 255), text("OBS", 100), blanks(10), blanks(1)},
+              keyOf({"IDOBRA"})},
              {'2', S("serviço contratado"), 795,
               {lit("2"), digits("IDSERVICO", 4), digits("IDOBRA", 6), text("SERVICO", 255),
                text("PROCESSOLICITATORIO", 10), text("EMPRESA", 50), digits("CNPJ", 14), text("NCONTRATO", 50),
                money("VALORCONTRATO"), money("EXECUTADOEXERCICIO"), money("AEXECUTAR"),
                dateOrBlank("INICIOCONTRATO"), dateOrBlank("FIMCONTRATO"), text("ART", 50), money("ISS"),
-               text("CMA", 10), money("INSS"), text("FISCALCONTRATO", 255)}},
+               text("CMA", 10), money("INSS"), text("FISCALCONTRATO", 255)},
+              keyOf({"IDSERVICO"})},
              {'3', S("acompanhamento"), 530,
               {lit("3"), digits("IDACOMPANHAMENTO", 4), digits("IDSERVICO", 4), dateOrBlank("DATAEVENTO"),
-               text("RESPONSAVEIS", 255), choice("SITOBRA", 1, "1|2|3|4|5|6|7| "), text("JUSTIFICATIVA", 255)}},
+               text("RESPONSAVEIS", 255), choice("SITOBRA", 1, "1|2|3|4|5|6|7| "), text("JUSTIFICATIVA", 255)},
+              keyOf({"IDACOMPANHAMENTO"})},
              {'4', S("aditivo"), 562,
               {lit("4"), digits("IDADITIVO", 4), digits("IDSERVICO", 4), text("NUMEROADITIVO", 10),
                dateOrBlank("DATAADITIVO"), text("PRAZO", 100), text("PRAZOADITADO", 100), money("VALOR"),
-               money("VALORADITADO"), text("ART", 50), text("MOTIVO", 255)}},
+               money("VALORADITADO"), text("ART", 50), text("MOTIVO", 255)},
+              keyOf({"IDADITIVO"})},
              trailer(160)}};
 }
 

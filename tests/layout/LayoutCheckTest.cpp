@@ -280,4 +280,27 @@ TEST(FileLayouts, TablesHoldTogether)
     }
 }
 
+// A record's key names fields of that record, each a field that occurs once in it and
+// that can tell records apart: not an amount, blanks, a time or the numbering.
+TEST(FileLayouts, KeysNameFieldsOfTheirRecord)
+{
+    for (const FileLayout& layout : fileLayouts()) {
+        for (const LayoutRecord& r : layout.records) {
+            SCOPED_TRACE(layout.kind.toStdString() + " record " + r.type);
+            for (const QString& name : r.key) {
+                QList<FieldKind> kinds;
+                for (const LayoutField& f : r.fields)
+                    if (f.name == name)
+                        kinds << f.kind;
+                ASSERT_EQ(kinds.size(), 1) << name.toStdString();
+                EXPECT_FALSE(QList<FieldKind>({FieldKind::Money, FieldKind::Blanks, FieldKind::Time,
+                                               FieldKind::Sequence, FieldKind::Count})
+                                 .contains(kinds.first()))
+                    << name.toStdString();
+                EXPECT_EQ(r.key.count(name), 1) << name.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// One version of a submission file read as records: each line cut into the fields of
+// its record type. A line the layout cannot cut (an unknown record type, a wrong
+// length, an empty line) is kept whole, so that a broken file can still be compared.
+#include "layout/FileLayout.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tcezq::archive {
+
+struct FileRecord {
+    qint64 line = 0;                              // 1-based
+    QChar type;                                   // the line's first character; null for an empty line
+    QString name;                                 // "empenho"; "empenho fora do leiaute" for a line kept whole
+    const layout::LayoutRecord* layout = nullptr; // nullptr: the line is kept whole
+    QStringList texts;                            // per field of the layout, trimmed
+    QList<qint64> cents;                          // per field: the amount of a money field, 0 for the others
+    QString key;                                  // the key fields' texts joined with " / "; a whole line: itself
+    QString match;                                // what pairs it with its record in the other version
+};
+
+struct FileRecords {
+    QList<FileRecord> records;
+    QString error; // "EMP0114.TXT:7 (versão nova): o campo valor_emp não é um valor: ..."
+};
+
+// bytes: the version's contents, Windows-1252, lines ending with CR LF (a lone LF is
+// taken as well). fileName and version name the version in an error.
+FileRecords readRecords(const layout::FileLayout& layout, const QByteArray& bytes, const QString& fileName,
+                        const QString& version);
+
+} // namespace tcezq::archive
