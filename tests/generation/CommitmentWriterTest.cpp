@@ -476,7 +476,7 @@ TEST(CommitmentWriter, ProgressRunsFromHeaderThroughEachCommitmentToTrailer)
         run.run(choices);
 
         // The run resets the bar (range 0, value 0); the writer then sets its range.
-        EXPECT_EQ(progress.ranges, (QList<int>{0, c.values.size() - 1})) << "bimester " << c.bimester;
+        EXPECT_EQ(progress.ranges, (QList<int>{0, int(c.values.size()) - 1})) << "bimester " << c.bimester;
         EXPECT_EQ(progress.values.mid(1), c.values) << "bimester " << c.bimester;
     }
 }
