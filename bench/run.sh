@@ -100,6 +100,8 @@ measure_run() {
   for ((i = 0; i < runs; i++)); do
     rm -rf "$work/out"; mkdir "$work/out"
     result=$(timed "$cli" gerar --programa "$sample" --bimestre "$bimester" --anexos "$annex" --saida "$work/out" --nao)
+    # The run's copy in the archive is part of its time; the cached sample does not keep it.
+    rm -rf "$sample/QUBA_8/BASE/HISTORICO_TCE"
     if [ "$result" = timeout ]; then echo "timeout"; return; fi
     set -- $result
     # 0: generated; 1: generated, with lines in the error log.
