@@ -135,17 +135,28 @@ bool copyCounting(const QString& from, const QString& to, ArchivedFile* file, QS
     return true;
 }
 
-QString newId(const QDir& root, const ArchivedRun& run)
+// The id a run's folder would have: its start time, bimester and court code.
+QString baseId(const ArchivedRun& run)
 {
     QString code = run.courtCode.trimmed();
     code.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z_-]")));
-    const QString base = run.started.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("-B")
+    return run.started.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("-B")
         + QString::number(run.bimester).rightJustified(2, QLatin1Char('0'))
         + (code.isEmpty() ? QString() : QLatin1Char('-') + code);
-    QString id = base;
-    for (int n = 2; root.exists(id) || root.exists(QLatin1Char('.') + id + kPartial); ++n)
-        id = base + QLatin1Char('-') + QString::number(n);
-    return id;
+}
+
+// Claims the run's id by making its temporary folder: the base id, or the base with
+// "-2", "-3" ... when a run of the same second (of this program or another) has it.
+// Empty when no folder could be made.
+QString claimId(QDir& root, const ArchivedRun& run)
+{
+    const QString base = baseId(run);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString id = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (!root.exists(id) && root.mkdir(QLatin1Char('.') + id + kPartial))
+            return id;
+    }
+    return QString();
 }
 
 } // namespace
@@ -190,12 +201,11 @@ ArchivedRun RunArchive::store(ArchivedRun run, const QString& sourceFolder, QStr
     QDir root(folder_);
     if (!root.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(folder_)), nullptr);
-    run.id = newId(root, run);
-    const QString partialName = QLatin1Char('.') + run.id + kPartial;
-    if (!root.mkdir(partialName))
-        return fail(QStringLiteral("não foi possível criar a pasta %1")
-                        .arg(QDir::toNativeSeparators(root.filePath(partialName))),
+    run.id = claimId(root, run);
+    if (run.id.isEmpty())
+        return fail(QStringLiteral("não foi possível criar uma pasta em %1").arg(QDir::toNativeSeparators(folder_)),
                     nullptr);
+    const QString partialName = QLatin1Char('.') + run.id + kPartial;
     QDir partial(root.filePath(partialName));
     const QDir source(sourceFolder);
     for (ArchivedFile& f : run.files) {
