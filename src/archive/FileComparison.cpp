@@ -25,12 +25,20 @@ QList<FieldChange> differences(const FileRecord& before, const FileRecord& after
         if (!isCompared(record, i))
             continue;
         const bool money = record.fields.at(i).kind == FieldKind::Money;
-        if (money ? before.cents.at(i) == after.cents.at(i) : before.texts.at(i) == after.texts.at(i))
+        // The same bytes are the same field; only fields that differ are decoded. Both
+        // lines have the record's length, so the field lies inside both.
+        const qsizetype at = after.offsets.at(i);
+        const qsizetype width = record.fields.at(i).width;
+        if (QByteArrayView(before.raw).sliced(at, width) == QByteArrayView(after.raw).sliced(at, width))
+            continue;
+        const QString was = before.text(i);
+        const QString is = after.text(i);
+        if (money ? before.cents.at(i) == after.cents.at(i) : was == is)
             continue;
         FieldChange c;
         c.field = record.fields.at(i).name;
-        c.before = before.texts.at(i);
-        c.after = after.texts.at(i);
+        c.before = was;
+        c.after = is;
         c.money = money;
         if (money)
             c.difference = after.cents.at(i) - before.cents.at(i);

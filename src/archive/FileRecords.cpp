@@ -83,6 +83,13 @@ FileRecord wholeLine(const LayoutRecord* known, qint64 n, const QString& text)
 
 } // namespace
 
+QString FileRecord::text(int field) const
+{
+    if (!layout || field < 0 || field >= offsets.size())
+        return QString();
+    return fromWin1252(raw.mid(offsets.at(field), layout->fields.at(field).width)).trimmed();
+}
+
 FileRecords readRecords(const FileLayout& layout, const QByteArray& bytes, const QString& fileName,
                         const QString& version)
 {
@@ -101,6 +108,8 @@ FileRecords readRecords(const FileLayout& layout, const QByteArray& bytes, const
         r.type = text.at(0);
         r.name = record->name;
         r.layout = record;
+        r.raw = line;
+        QStringList texts;
         int at = 0;
         for (const layout::LayoutField& f : record->fields) {
             const QString content = text.mid(at, f.width);
@@ -113,13 +122,14 @@ FileRecords readRecords(const FileLayout& layout, const QByteArray& bytes, const
                 out.records.clear();
                 return out;
             }
-            r.texts << content.trimmed();
+            texts << content.trimmed();
+            r.offsets << at;
             r.cents << cents;
             at += f.width;
         }
         QStringList shown;
         for (int i : keyFields(*record))
-            shown << r.texts.at(i);
+            shown << texts.at(i);
         r.key = shown.join(QStringLiteral(" / "));
         r.match = QString(r.type) + QLatin1Char('F') + shown.join(kKeySeparator);
         out.records.append(r);

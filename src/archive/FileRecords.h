@@ -17,8 +17,13 @@ struct FileRecord {
     QChar type;                                   // the line's first character; null for an empty line
     QString name;                                 // "empenho"; "empenho fora do leiaute" for a line kept whole
     const layout::LayoutRecord* layout = nullptr; // nullptr: the line is kept whole
-    QStringList texts;                            // per field of the layout, trimmed
+    QByteArray raw;                               // the line as written, without its line end
+    QList<int> offsets;                           // per field of the layout: where it starts in raw
     QList<qint64> cents;                          // per field: the amount of a money field, 0 for the others
+
+    // The text of a field of the layout, trimmed (the line is kept as bytes: a file of
+    // a large municipality holds tens of thousands of records of twenty fields).
+    QString text(int field) const;
     QString key;                                  // the key fields' texts joined with " / "; a whole line: itself
     QString match;                                // what pairs it with its record in the other version
 };
