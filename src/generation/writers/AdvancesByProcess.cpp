@@ -1,17 +1,8 @@
 #include "generation/writers/AdvancesByProcess.h"
 
+#include "generation/writers/ColumnText.h"
+
 namespace tcezq {
-namespace {
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
-
-} // namespace
 
 void AdvancesByProcess::add(const QVariant& process, const QVariant& date, const QVariant& amount)
 {

@@ -36,4 +36,12 @@ QString without(const QString& text, const QString& drop)
     return out;
 }
 
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
 } // namespace tcezq

@@ -17,6 +17,10 @@ QString dateField(const QVariant& value);
 // gives "12345678901").
 QString without(const QString& text, const QString& drop);
 
+// The text without the blanks at its end: how a CHAR key the engine pads and the same
+// key of a VARCHAR column are matched with each other.
+QString withoutTrailingBlanks(const QString& text);
+
 // True when the text is empty after trimming.
 inline bool isBlank(const QString& text)
 {

@@ -1,20 +1,9 @@
 #include "generation/writers/GroupedAmounts.h"
 
 #include "generation/SqlQuery.h"
+#include "generation/writers/ColumnText.h"
 
 namespace tcezq {
-
-namespace {
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
-
-} // namespace
 
 QStringList GroupedAmounts::normalized(const QStringList& key)
 {
