@@ -19,6 +19,7 @@
 #include "reference/PerLineExpenseByFunctionWriter.h"
 #include "reference/PerLineExpenseWriter.h"
 #include "reference/PerLineProcurementWriter.h"
+#include "reference/PerLineRevenueWriter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -47,6 +48,7 @@ inline const QList<ReferenceWriter>& referenceWriters()
         {QStringLiteral("EMP"), [] { return std::make_unique<reference::PerLineCommitmentWriter>(); }},
         {QStringLiteral("SUP"), [] { return std::make_unique<reference::PerLineAdvancesWriter>(); }},
         {QStringLiteral("LIC"), [] { return std::make_unique<reference::PerLineProcurementWriter>(); }},
+        {QStringLiteral("REC"), [] { return std::make_unique<reference::PerLineRevenueWriter>(); }},
     };
     return all;
 }

@@ -9,6 +9,7 @@
 #include "generation/SqlQuery.h"
 #include "generation/SqlText.h"
 #include "generation/SubmissionFile.h"
+#include "generation/writers/DeductionLineAmounts.h"
 
 #include <QHash>
 
@@ -33,89 +34,51 @@ QString deductionGroup(const QSqlDatabase& db)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-QString replaceAlias(QString sql)
-{
-    return sql.replace(QLatin1String("B."), QLatin1String("Y."));
-}
-
-// Form 97's deduction lines carry their forecast in the budget line itself (TOTOR).
-// A line's forecast counts once per court code and source, however many postings the
-// line has in the bimester: the budget lines summed are those with a posting in the
-// bimester's months. Adds the select's start up to the updated forecast's changes.
-void addForm97Budget(SqlText& s, const ScopeCondition& sc, const QString& scy, int m1, int m2)
-{
-    const QString budget = QStringLiteral(
-        "(SELECT CAST(COALESCE(SUM(Y.TOTOR),0) AS NUMERIC(18,2)) FROM RECDIS Y WHERE Y.COD_TCE = B.COD_TCE "
-        "AND Y.FONCODIGO IS NOT DISTINCT FROM B.FONCODIGO AND Y.CODRE LIKE '97%' "
-        "AND EXISTS (SELECT 1 FROM RECEIT Z WHERE Z.FICHA = Y.FICHA AND EXTRACT(MONTH FROM Z.DTLAN) IN (?,?)) ");
-    const QVariantList values = QVariantList{m1, m2} + sc.values;
-    s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '97' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
-                         "SELECT CAST(B.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "))
-        .add(budget, values)
-        .add(scy + QStringLiteral(") AS PREV_INICIAL, "))
-        .add(budget, values)
-        .add(scy + QStringLiteral(") + "));
-}
-
+// The revenue lines: one per court code and source of the budget lines outside the
+// deduction group, with their forecasts and revenue from the revenue lines' amounts
+// for the period.
 SqlText revenueQuery(const RunContext& c, bool form95)
 {
     const ScopeCondition sc = c.scope();
-    const QString scy = replaceAlias(sc.sql);
-    const QVariantList period{c.period.firstDay, c.period.lastDay};
-    const int m1 = c.period.firstMonth.toInt();
-    const int m2 = c.period.secondMonth.toInt();
     SqlText s;
     s.add(QStringLiteral("SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, CAST(SUM(A.ORCADA_INICIAL) AS "
                          "NUMERIC(18,2)) AS PREV_INICIAL, CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
                          "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS "
                          "REALIZ_EXERC FROM RECEITA_NIVEL (?,?) A "),
-          period)
+          {c.period.firstDay, c.period.lastDay})
         .add(QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = A.FICHA INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
                             "WHERE (B.EXTRA = 'N') "))
-        .add(sc.sql, sc.values);
+        .add(sc.sql, sc.values)
+        .add(form95 ? QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' GROUP BY C.COD_TCE, B.foncodigo")
+                    : QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '97' GROUP BY C.COD_TCE, B.foncodigo"));
+    return s;
+}
+
+// The deduction lines: one per court code and source with deduction postings in the
+// bimester's months, and their sum. Group 97 takes the court code of the deduction
+// budget line itself (lines without one are left out), group 95 that of the deduction
+// the line belongs to. Their forecasts and the year's amount come from
+// DeductionLineAmounts.
+SqlText deductionQuery(const RunContext& c, bool form95)
+{
+    const ScopeCondition sc = c.scope();
+    const QVariantList months{c.period.firstMonth.toInt(), c.period.secondMonth.toInt()};
+    SqlText s;
     if (!form95) {
-        addForm97Budget(s, sc, scy, m1, m2);
-        s.add(QStringLiteral("(SELECT COALESCE(SUM(Z.VALOR),0) FROM RECALP Z "
-                             " INNER JOIN RECDIS Y ON Y.FICHA= Z.FICHA "
-                             " WHERE Y.COD_TCE = B.COD_TCE AND Y.FONCODIGO = B.FONCODIGO "
-                             " AND EXTRACT(MONTH FROM Z.DTLAN) <= ?) AS ORCADA_ATUAL, "),
-              {m2})
-            .add(QStringLiteral(" CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, "
-                                "(SELECT CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) FROM RECEIT Z "
-                                "INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA WHERE Z.DTLAN <= ? "),
-                 {c.period.lastDay})
-            .add(scy, sc.values)
-            .add(QStringLiteral("AND Y.cod_tce = B.COD_TCE) AS REALIZ_EXERC FROM RECEIT A "
-                                "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-                                "WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
-                 {m1, m2})
+        s.add(QStringLiteral("SELECT CAST(B.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, "
+                             "CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM FROM RECEIT A "
+                             "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                             "WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
+              months)
             .add(sc.sql, sc.values)
             .add(QStringLiteral("AND B.cod_tce IS NOT NULL GROUP BY B.COD_TCE, B.foncodigo "));
     } else {
-        // The deduction's budget is counted once per deduction revenue, not once per
-        // posting of the bimester as a plain SUM over the joined postings would.
-        const QString budget = QStringLiteral(
-            "(SELECT CAST(SUM(W.VALOR) AS NUMERIC(18,2)) FROM RECORC_DEDUCOES W WHERE W.COD_TCE = C.COD_TCE "
-            "AND W.CODRE IN (SELECT Y.CODRE FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.fichadeduz "
-            "WHERE EXTRACT(MONTH FROM Z.DTLAN) IN (?,?) AND Y.FONCODIGO IS NOT DISTINCT FROM B.FONCODIGO ");
-        const QVariantList budgetValues = QVariantList{m1, m2} + sc.values;
-        s.add(QStringLiteral("AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' GROUP BY C.COD_TCE, B.foncodigo UNION ALL "
-                             "SELECT CAST(C.COD_TCE AS VARCHAR(18))  AS RECEITA, B.foncodigo, "))
-            .add(budget, budgetValues)
-            .add(scy + QStringLiteral(")) AS PREV_INICIAL, "))
-            .add(budget, budgetValues)
-            .add(scy + QStringLiteral(")) AS ORCADA_ATUAL, "))
-            .add(QStringLiteral("CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM, "
-                             "(SELECT CAST(SUM(Z.VAREC) AS NUMERIC(18,2)) FROM RECEIT Z "
-                             "INNER JOIN RECDIS Y ON Y.FICHA = Z.fichadeduz "
-                             "LEFT JOIN RECORC_DEDUCOES W ON W.codre = Y.codre WHERE Z.DTLAN <= ? "),
-              {c.period.lastDay})
-            .add(scy, sc.values)
-            .add(QStringLiteral("AND W.cod_tce = C.COD_TCE) AS REALIZ_EXERC FROM RECEIT A "
-                                "INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz "
-                                "LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre "
-                                "WHERE EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
-                 {m1, m2})
+        s.add(QStringLiteral("SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, "
+                             "CAST(SUM(A.VAREC) AS NUMERIC(18,2)) AS REALIZA_BIM FROM RECEIT A "
+                             "INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz "
+                             "LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre "
+                             "WHERE EXTRACT(MONTH FROM A.DTLAN) IN (?,?) "),
+              months)
             .add(sc.sql, sc.values)
             .add(QStringLiteral("GROUP BY C.COD_TCE, B.foncodigo "));
     }
@@ -180,7 +143,11 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
     const SqlText rq = revenueQuery(c, form95);
     SqlQuery revenue(c.db, rq.text);
     revenue.exec(rq.values);
-    p.setFileRange(revenue.size() + 2);
+    const SqlText dq = deductionQuery(c, form95);
+    SqlQuery deductions(c.db, dq.text);
+    deductions.exec(dq.values);
+    const DeductionLineAmounts amounts(c, form95);
+    p.setFileRange(revenue.size() + deductions.size() + 2);
     p.setFileValue(1);
 
     const SqlText sq = sourceQuery(c, form95);
@@ -197,13 +164,8 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
     }
 
     int done = 1;
-    while (revenue.next()) {
-        const QString r = revenue.value(0).toString();
-        const QString fonte = revenue.value(1).toString();
-        const Money prevInicial = Money::fromVariant(revenue.value(2));
-        const Money prevAtual = Money::fromVariant(revenue.value(3));
-        const Money realizBim = Money::fromVariant(revenue.value(4));
-        const Money realizExerc = Money::fromVariant(revenue.value(5));
+    const auto writeRevenueLine = [&](const QString& r, const QString& fonte, Money prevInicial, Money prevAtual,
+                                      Money realizBim, Money realizExerc) {
         const qint64 seq = f.seq();
 
         if (r.trimmed().isEmpty())
@@ -232,6 +194,16 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
                    f.seqField()}));
         p.setFileValue(++done);
         p.pump();
+    };
+
+    while (revenue.next())
+        writeRevenueLine(revenue.value(0).toString(), revenue.value(1).toString(),
+                         Money::fromVariant(revenue.value(2)), Money::fromVariant(revenue.value(3)),
+                         Money::fromVariant(revenue.value(4)), Money::fromVariant(revenue.value(5)));
+    while (deductions.next()) {
+        const DeductionLineAmounts::Line a = amounts.of(deductions.value(0), deductions.value(1));
+        writeRevenueLine(deductions.value(0).toString(), deductions.value(1).toString(), a.forecast,
+                         a.updatedForecast, Money::fromVariant(deductions.value(2)), a.yearRevenue);
     }
 
     p.setFileValue(++done);
@@ -239,13 +211,15 @@ void RevenueWriter::writeBody(RunContext& c, const QString& key)
 
 QList<NamedSql> RevenueWriter::statements(const RunContext& c)
 {
-    return {
+    return QList<NamedSql>{
         {QStringLiteral("REC deduction group"), deductionGroupQuery()},
         {QStringLiteral("REC revenue, form 97"), revenueQuery(c, false)},
+        {QStringLiteral("REC deduction lines, form 97"), deductionQuery(c, false)},
         {QStringLiteral("REC revenue, form 95"), revenueQuery(c, true)},
+        {QStringLiteral("REC deduction lines, form 95"), deductionQuery(c, true)},
         {QStringLiteral("REC sources, form 97"), sourceQuery(c, false)},
         {QStringLiteral("REC sources, form 95"), sourceQuery(c, true)},
-    };
+    } + DeductionLineAmounts::statements(c, false) + DeductionLineAmounts::statements(c, true);
 }
 
 } // namespace tcezq
