@@ -4,7 +4,9 @@
 # bimester, and prints one table per scale: seconds (median of the runs), rows written,
 # peak memory, and the floor - the seconds of one plain pass over the same source rows,
 # measured in the same run by bench/tcezq-bench-floor (same engine, embedded, a new
-# process each time like the run itself) - with the ratio of the two.
+# process each time like the run itself) - with the ratio of the two. The floor counts
+# the rows every run reads before its first file (bench/floors/checks.sql); the annex
+# floor, shown beside it, only the annex's own.
 #
 #   bench/run.sh [--runs N] [--annexes DES,DPF,...] [--rebuild] [--timeout S] [ESCALA...]
 #
@@ -35,7 +37,7 @@ while [ $# -gt 0 ]; do
     --rebuild) rebuild=1; shift ;;
     --timeout) timeout_s="$2"; shift 2 ;;
     --timeout=*) timeout_s="${1#*=}"; shift ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench/run.sh: unknown option $1" >&2; exit 2 ;;
     *) scales+=("$1"); shift ;;
   esac
@@ -113,9 +115,15 @@ measure_run() {
 }
 
 # The floor of an annex: prints "seconds" (median wall time of the floor process).
+# With "checks" as a third argument the pass also reads what every run reads before
+# its first file (bench/floors/checks.sql).
 measure_floor() {
-  local db=$1 annex=$2 i times=() result
+  local db=$1 annex=$2 with=${3:-} i times=() result
   local sql="$root/bench/floors/$annex.sql"
+  if [ "$with" = checks ]; then
+    sql="$work/floor-$annex.sql"
+    cat "$root/bench/floors/checks.sql" "$root/bench/floors/$annex.sql" >"$sql"
+  fi
   for ((i = 0; i < runs; i++)); do
     result=$(timed "$floor" "$db" "$sql" "$bimester" "$year")
     if [ "$result" = timeout ]; then echo timeout; return; fi
@@ -125,6 +133,8 @@ measure_floor() {
   done
   printf '%s\n' "${times[@]}" | median
 }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }
 
 echo "tcezq generation benchmark - $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(free -m | awk '/^Mem:/ { print $2 " MB" }')"
@@ -138,18 +148,18 @@ for scale in "${scales[@]}"; do
   classifications=$("$floor" "$db" "$root/bench/floors/DES.sql" "$bimester" "$year" | cut -d' ' -f1)
   echo
   echo "escala $scale ($classifications budget lines)"
-  printf '%-8s %10s %10s %9s %10s %8s\n' annex seconds rows "peak MB" floor ratio
-  total_floor=0
+  printf '%-8s %10s %10s %9s %10s %8s %12s %8s\n' annex seconds rows "peak MB" floor ratio "annex floor" ratio
   for annex in "${annex_list[@]}"; do
     run=$(measure_run "$sample" "$annex")
-    f=$(measure_floor "$db" "$annex")
+    f=$(measure_floor "$db" "$annex" checks)
+    fa=$(measure_floor "$db" "$annex")
     set -- $run
-    if [[ "$1" =~ ^[0-9.]+$ ]] && [[ "$f" =~ ^[0-9.]+$ ]]; then
-      ratio=$(awk -v a="$1" -v b="$f" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }')
-      printf '%-8s %10s %10s %9s %10s %8s\n' "$annex" "$1" "$2" "$3" "$f" "$ratio"
+    if [[ "$1" =~ ^[0-9.]+$ ]] && [[ "$f" =~ ^[0-9.]+$ ]] && [[ "$fa" =~ ^[0-9.]+$ ]]; then
+      printf '%-8s %10s %10s %9s %10s %8s %12s %8s\n' "$annex" "$1" "$2" "$3" "$f" "$(ratio "$1" "$f")" \
+        "$fa" "$(ratio "$1" "$fa")"
     else
       shown=$1; [ "$1" = timeout ] && shown="> $timeout_s"
-      printf '%-8s %10s %10s %9s %10s %8s\n' "$annex" "$shown" - - "$f" -
+      printf '%-8s %10s %10s %9s %10s %8s %12s %8s\n' "$annex" "$shown" - - "$f" - "$fa" -
     fi
   done
   run=$(measure_run "$sample" todos)
