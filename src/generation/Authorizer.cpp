@@ -7,7 +7,7 @@ namespace {
 
 const QString kPeriodSql =
     QStringLiteral("SELECT * FROM ORDENPER WHERE PERINICI <= ? AND PERFINAL >= ? AND EMPRESA = ?");
-const QString kUnitSql = QStringLiteral("SELECT * FROM TABAUTORIZADOR WHERE CODLO = ?");
+const QString kUnitSql = QStringLiteral("SELECT CODLO, NOME, CARGO, CPF FROM TABAUTORIZADOR");
 const QString kEntitySql = QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?");
 const QString kClientSql = QStringLiteral("SELECT * FROM CADCLI");
 
@@ -21,20 +21,32 @@ QString columnText(const SqlQuery& q, const QString& column)
     return textOf(q.value(column));
 }
 
-// Runs the statement (prepared on first use) and reads the named columns of its first
-// row; false when it returns no row.
-bool firstRow(std::unique_ptr<SqlQuery>& q, const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+// The first row of the statement for those values, read once per values: false when
+// it returns no row.
+bool firstRow(Authorizer::Answer& answer, const QSqlDatabase& db, const QString& sql, const QVariantList& values,
               const QString& nome, const QString& cargo, const QString& cpf, AuthorizerInfo& row)
 {
-    if (!q)
-        q = std::make_unique<SqlQuery>(db, sql);
-    q->exec(values);
-    if (!q->next())
-        return false;
-    row.nome = columnText(*q, nome);
-    row.cargo = columnText(*q, cargo);
-    row.cpf = cpf.isEmpty() ? QString() : columnText(*q, cpf);
-    return true;
+    if (!answer.asked || answer.values != values) {
+        SqlQuery q(db, sql);
+        q.exec(values);
+        answer = Authorizer::Answer{true, values, q.next(), {}};
+        if (answer.found) {
+            answer.row.nome = columnText(q, nome);
+            answer.row.cargo = columnText(q, cargo);
+            answer.row.cpf = cpf.isEmpty() ? QString() : columnText(q, cpf);
+        }
+    }
+    row = answer.row;
+    return answer.found;
+}
+
+// A unit code as the engine compares it: trailing blanks do not count.
+QString unitKey(const QString& codLo)
+{
+    qsizetype n = codLo.size();
+    while (n > 0 && codLo[n - 1] == QLatin1Char(' '))
+        --n;
+    return codLo.left(n);
 }
 
 // Takes a value found by a look-up step that counts only what is not blank.
@@ -51,6 +63,21 @@ void takeIfNotBlank(QString& result, bool& found, const QString& value)
 Authorizer::Authorizer(const QSqlDatabase& db) : db_(db) {}
 
 Authorizer::~Authorizer() = default;
+
+const AuthorizerInfo* Authorizer::unit(const QString& codLo)
+{
+    if (!unitsRead_) {
+        SqlQuery q(db_, kUnitSql);
+        q.exec();
+        while (q.next())
+            units_.insert(unitKey(columnText(q, QStringLiteral("CODLO"))),
+                          {columnText(q, QStringLiteral("NOME")), columnText(q, QStringLiteral("CARGO")),
+                           columnText(q, QStringLiteral("CPF"))});
+        unitsRead_ = true;
+    }
+    const auto it = units_.constFind(unitKey(codLo));
+    return it == units_.constEnd() ? nullptr : &it.value();
+}
 
 AuthorizerInfo Authorizer::find(const QDate& data, const QString& codLo, int entidade)
 {
@@ -70,12 +97,10 @@ AuthorizerInfo Authorizer::find(const QDate& data, const QString& codLo, int ent
         return result;
 
     // 2. The authoriser registered for the unit.
-    if (!blank(codLo)
-        && firstRow(unit_, db_, kUnitSql, {codLo}, QStringLiteral("NOME"), QStringLiteral("CARGO"),
-                    QStringLiteral("CPF"), row)) {
-        takeIfNotBlank(result.nome, nome, row.nome);
-        takeIfNotBlank(result.cargo, cargo, row.cargo);
-        takeIfNotBlank(result.cpf, cpf, row.cpf);
+    if (const AuthorizerInfo* u = blank(codLo) ? nullptr : unit(codLo)) {
+        takeIfNotBlank(result.nome, nome, u->nome);
+        takeIfNotBlank(result.cargo, cargo, u->cargo);
+        takeIfNotBlank(result.cpf, cpf, u->cpf);
     }
     if (nome && cargo && cpf)
         return result;
@@ -119,11 +144,11 @@ QString Authorizer::Retorna_Autorizador(const QString& campo, const QDate& data,
     return QString();
 }
 
-QList<NamedSql> Authorizer::statements(const QDate& data, const QString& codLo, int entidade)
+QList<NamedSql> Authorizer::statements(const QDate& data, int entidade)
 {
     return {
         {QStringLiteral("Authoriser by period"), {kPeriodSql, {data, data, entidade}}},
-        {QStringLiteral("Authoriser of the unit"), {kUnitSql, {codLo}}},
+        {QStringLiteral("Authorisers of the units"), {kUnitSql, {}}},
         {QStringLiteral("Authoriser of the entity"), {kEntitySql, {entidade}}},
         {QStringLiteral("Authoriser of the client record"), {kClientSql, {}}},
     };

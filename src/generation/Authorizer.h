@@ -12,20 +12,20 @@
 //      the client record has no CPF).
 // Steps 1 and 2 count only a value that is not blank; step 3 takes what is there.
 //
-// An Authorizer prepares its four statements once and runs them for every unit asked
-// for, so a writer that needs the authoriser of every unit keeps one.
+// A writer that needs the authoriser of every unit keeps one Authorizer: it reads the
+// units' authorisers in one pass on the first unit asked for, and keeps what the
+// other three look-ups answered for the date and entity last asked for (they do not
+// depend on the unit). It reads the run's snapshot, so nothing it keeps goes stale.
 #include "generation/SqlText.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-
-#include <memory>
+#include <QVariantList>
 
 namespace tcezq {
-
-class SqlQuery;
 
 // What the files carry of an authoriser; empty texts where nothing was found.
 struct AuthorizerInfo {
@@ -49,11 +49,23 @@ public:
     QString Retorna_Autorizador(const QString& campo, const QDate& data, const QString& codLo, int entidade);
 
     // The statements the look-ups send, with sample values.
-    static QList<NamedSql> statements(const QDate& data, const QString& codLo, int entidade);
+    static QList<NamedSql> statements(const QDate& data, int entidade);
+
+    // A look-up's first row for the values it was last run with.
+    struct Answer {
+        bool asked = false;
+        QVariantList values;
+        bool found = false;
+        AuthorizerInfo row;
+    };
 
 private:
+    const AuthorizerInfo* unit(const QString& codLo);
+
     QSqlDatabase db_;
-    std::unique_ptr<SqlQuery> period_, unit_, entity_, client_;
+    Answer period_, entity_, client_;
+    bool unitsRead_ = false;
+    QHash<QString, AuthorizerInfo> units_; // by CODLO without trailing blanks
 };
 
 // A one-off look-up over the accounting connection (prepares its statements each time).

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No date, or the consolidated body: no period is looked at.
         Case{"WithoutDateNoPeriod", "NOME", QDate(), "U1", 1, "UNIDADE NOME"},
         Case{"ConsolidatedNoPeriod", "NOME", kMarch, "U1", 0, "UNIDADE NOME"},
+        // The unit compares as the engine compares it: a trailing blank does not count.
+        Case{"UnitWithATrailingBlank", "CPF", kMarch, "U1 ", 0, "222.222.222-22"},
         // 3. No period in force (an open-ended period never is) and a blank post of the
         // unit: the entity's own authoriser.
         Case{"OpenEndedPeriodThenEntity", "CARGO", QDate(2014, 8, 1), "U1", 1, "EMPRESA CARGO"},

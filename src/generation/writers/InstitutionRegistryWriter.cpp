@@ -297,7 +297,7 @@ QList<NamedSql> InstitutionRegistryWriter::statements(const RunContext& c)
             list.append({QStringLiteral("A42 unit responsibles, power ") + poder, unitResponsibleQuery(poder)});
         }
     }
-    for (const NamedSql& s : Authorizer::statements(QDate(2014, 3, 5), QStringLiteral("0200401"), c.empresa.toInt()))
+    for (const NamedSql& s : Authorizer::statements(QDate(2014, 3, 5), c.empresa.toInt()))
         list.append({QStringLiteral("A42 ") + s.name, s.sql});
     return list;
 }
