@@ -1,6 +1,7 @@
 #include "generation/Authorizer.h"
 
 #include "generation/SqlQuery.h"
+#include "generation/writers/ColumnText.h"
 
 namespace tcezq {
 namespace {
@@ -40,15 +41,6 @@ bool firstRow(Authorizer::Answer& answer, const QSqlDatabase& db, const QString&
     return answer.found;
 }
 
-// A unit code as the engine compares it: trailing blanks do not count.
-QString unitKey(const QString& codLo)
-{
-    qsizetype n = codLo.size();
-    while (n > 0 && codLo[n - 1] == QLatin1Char(' '))
-        --n;
-    return codLo.left(n);
-}
-
 // Takes a value found by a look-up step that counts only what is not blank.
 void takeIfNotBlank(QString& result, bool& found, const QString& value)
 {
@@ -70,12 +62,12 @@ const AuthorizerInfo* Authorizer::unit(const QString& codLo)
         SqlQuery q(db_, kUnitSql);
         q.exec();
         while (q.next())
-            units_.insert(unitKey(columnText(q, QStringLiteral("CODLO"))),
+            units_.insert(withoutTrailingBlanks(columnText(q, QStringLiteral("CODLO"))),
                           {columnText(q, QStringLiteral("NOME")), columnText(q, QStringLiteral("CARGO")),
                            columnText(q, QStringLiteral("CPF"))});
         unitsRead_ = true;
     }
-    const auto it = units_.constFind(unitKey(codLo));
+    const auto it = units_.constFind(withoutTrailingBlanks(codLo));
     return it == units_.constEnd() ? nullptr : &it.value();
 }
 

@@ -3,36 +3,19 @@
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 
+#include <QStringList>
+
 namespace tcezq {
 namespace {
 
-// The text a grouping column compares as: without its trailing blanks. A NULL has
-// none (the null QString).
-QString comparedText(const QVariant& value)
-{
-    if (value.isNull())
-        return QString();
-    QString s = value.toString();
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' '))
-        --n;
-    s.truncate(n);
-    return s.isNull() ? QStringLiteral("") : s;
-}
+// A source whose match is "IS NOT DISTINCT FROM" is grouped under two key parts:
+// whether it is NULL, and its text (empty for NULL), so that NULL finds NULL.
+const QString kSourceKey = QStringLiteral("CASE WHEN %1 IS NULL THEN 'N' ELSE 'S' END, COALESCE(%1, '')");
 
-const QChar kSeparator(0x1f);
-const QString kNullSource = QStringLiteral("\x1e");
-
-// The key of a code and a source; empty when the pair can match no row.
-QString pairKey(const QVariant& code, const QVariant& source, bool nullSourceMatches)
+QStringList sourceKey(const QVariant& source)
 {
-    const QString c = comparedText(code);
-    if (c.isNull())
-        return QString();
-    const QString s = comparedText(source);
-    if (s.isNull())
-        return nullSourceMatches ? c + kSeparator + kNullSource : QString();
-    return c + kSeparator + s;
+    return source.isNull() ? QStringList{QStringLiteral("N"), QStringLiteral("")}
+                           : QStringList{QStringLiteral("S"), source.toString()};
 }
 
 // The grouped queries start from the few rows that can match (the deductions, the
@@ -48,7 +31,8 @@ SqlText forecast95(const RunContext& c)
 {
     const ScopeCondition scy = c.scope(QStringLiteral("Y"));
     SqlText s;
-    s.add(QStringLiteral("SELECT W.COD_TCE, F.FONCODIGO, CAST(SUM(W.VALOR) AS NUMERIC(18,2)) FROM RECORC_DEDUCOES W "
+    s.add(QStringLiteral("SELECT W.COD_TCE, ") + kSourceKey.arg(QStringLiteral("F.FONCODIGO"))
+              + QStringLiteral(", CAST(SUM(W.VALOR) AS NUMERIC(18,2)) FROM RECORC_DEDUCOES W "
                          "INNER JOIN (SELECT DISTINCT Y.CODRE, Y.FONCODIGO FROM RECDIS Y WHERE EXISTS (SELECT 1 FROM "
                          "RECEIT Z WHERE Z.FICHADEDUZ = Y.FICHA AND EXTRACT(MONTH FROM Z.DTLAN) IN (?,?)) "),
           {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
@@ -78,7 +62,8 @@ SqlText forecast97(const RunContext& c)
 {
     const ScopeCondition scy = c.scope(QStringLiteral("Y"));
     SqlText s;
-    s.add(QStringLiteral("SELECT Y.COD_TCE, Y.FONCODIGO, CAST(COALESCE(SUM(Y.TOTOR),0) AS NUMERIC(18,2)) FROM RECDIS Y "
+    s.add(QStringLiteral("SELECT Y.COD_TCE, ") + kSourceKey.arg(QStringLiteral("Y.FONCODIGO"))
+              + QStringLiteral(", CAST(COALESCE(SUM(Y.TOTOR),0) AS NUMERIC(18,2)) FROM RECDIS Y "
                          "WHERE Y.CODRE LIKE '97%' AND EXISTS (SELECT 1 FROM RECEIT Z WHERE Z.FICHA = Y.FICHA AND "
                          "EXTRACT(MONTH FROM Z.DTLAN) IN (?,?)) "),
           {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
@@ -112,20 +97,18 @@ SqlText revenue97(const RunContext& c)
     return s;
 }
 
-// Reads a grouped query whose last column is the amount into amounts by key. Groups
-// that compare equal (a code with and without a trailing blank) add up.
-void readGroups(const RunContext& c, const SqlText& sql, bool bySource, bool nullSourceMatches,
-                QHash<QString, Money>& amounts)
+void readGroups(const RunContext& c, const SqlText& sql, int keyColumns, GroupedAmounts& amounts)
 {
     SqlQuery q(c.db, sql.text);
     q.exec(sql.values);
-    while (q.next()) {
-        const QString key = bySource ? pairKey(q.value(0), q.value(1), nullSourceMatches)
-                                     : comparedText(q.value(0));
-        if (key.isNull())
-            continue;
-        amounts[key] += Money::fromVariant(q.value(bySource ? 2 : 1));
-    }
+    amounts.read(q, keyColumns, 1);
+}
+
+// The amount of the group a key matches; zero when none does.
+Money amountOf(const GroupedAmounts& amounts, const QStringList& key)
+{
+    const QList<Money>* found = amounts.find(key);
+    return found ? found->first() : Money();
 }
 
 } // namespace
@@ -133,30 +116,26 @@ void readGroups(const RunContext& c, const SqlText& sql, bool bySource, bool nul
 DeductionLineAmounts::DeductionLineAmounts(const RunContext& c, bool form95) : form95_(form95)
 {
     if (form95) {
-        readGroups(c, forecast95(c), true, true, forecast_);
-        readGroups(c, revenue95(c), false, false, revenue_);
+        readGroups(c, forecast95(c), 3, forecast_);
+        readGroups(c, revenue95(c), 1, revenue_);
     } else {
-        readGroups(c, forecast97(c), true, true, forecast_);
-        readGroups(c, changes97(c), true, false, changes_);
-        readGroups(c, revenue97(c), false, false, revenue_);
+        readGroups(c, forecast97(c), 3, forecast_);
+        readGroups(c, changes97(c), 2, changes_);
+        readGroups(c, revenue97(c), 1, revenue_);
     }
 }
 
 DeductionLineAmounts::Line DeductionLineAmounts::of(const QVariant& code, const QVariant& source) const
 {
     Line line;
-    const QString forecastKey = pairKey(code, source, true);
-    if (!forecastKey.isNull())
-        line.forecast = forecast_.value(forecastKey);
+    if (code.isNull())
+        return line; // a NULL code equals nothing
+    const QString codeText = code.toString();
+    line.forecast = amountOf(forecast_, QStringList{codeText} + sourceKey(source));
     line.updatedForecast = line.forecast;
-    if (!form95_) {
-        const QString changeKey = pairKey(code, source, false);
-        if (!changeKey.isNull())
-            line.updatedForecast += changes_.value(changeKey);
-    }
-    const QString codeKey = comparedText(code);
-    if (!codeKey.isNull())
-        line.yearRevenue = revenue_.value(codeKey);
+    if (!form95_ && !source.isNull())
+        line.updatedForecast += amountOf(changes_, {codeText, source.toString()});
+    line.yearRevenue = amountOf(revenue_, {codeText});
     return line;
 }
 

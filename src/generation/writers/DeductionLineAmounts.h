@@ -13,10 +13,9 @@
 // (a NULL source matches nothing).
 #include "generation/Money.h"
 #include "generation/SqlText.h"
+#include "generation/writers/GroupedAmounts.h"
 
-#include <QHash>
 #include <QList>
-#include <QString>
 #include <QVariant>
 
 namespace tcezq {
@@ -41,9 +40,9 @@ public:
 
 private:
     bool form95_;
-    QHash<QString, Money> forecast_;  // by code and source
-    QHash<QString, Money> changes_;   // form 97: forecast changes to date, by code and source
-    QHash<QString, Money> revenue_;   // by code
+    GroupedAmounts forecast_; // by code and source (NULL or not, text)
+    GroupedAmounts changes_;  // form 97: forecast changes to date, by code and source
+    GroupedAmounts revenue_;  // by code
 };
 
 } // namespace tcezq
