@@ -5,6 +5,7 @@
 #include "layout/RecordOrder.h"
 #include "platform/Win1252.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,9 +36,13 @@ public:
     {
     }
 
-    void run(const QByteArray& bytes);
+    // Reads the file from in and checks it; false when it could not be read through
+    // (readError() says why).
+    bool run(QIODevice& in);
+    QString readError() const { return readError_; }
 
 private:
+    bool readLine(QIODevice& in, QByteArray& line);
     void add(qint64 line, QChar record, const QString& what)
     {
         LayoutProblem p;
@@ -82,42 +87,75 @@ private:
     RecordOrder order_;
     qint64 total_ = 0;
     qint64 expectedSeq_ = 1;
+    QString readError_;
 };
 
-void Checker::run(const QByteArray& bytes)
+// Two passes over the file, a line at a time, so that no file is held whole however
+// long it is: the first counts the lines (the trailer's count is checked against the
+// whole file) and finds the line ends that are not CR LF; the second checks each line.
+bool Checker::run(QIODevice& in)
 {
-    // The lines and their endings.
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        if (lf < 0) {
-            lines.append(bytes.mid(start));
-            add(lines.size(), QChar(), QStringLiteral("a última linha não termina com CR LF"));
-            break;
-        }
-        QByteArray line = bytes.mid(start, lf - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        else
-            add(lines.size() + 1, QChar(), QStringLiteral("a linha termina com LF sem CR"));
-        lines.append(line);
-        start = lf + 1;
+    qint64 n = 0;
+    QByteArray line;
+    while (readLine(in, line)) {
+        ++n;
+        if (!line.endsWith('\n'))
+            add(n, QChar(), QStringLiteral("a última linha não termina com CR LF"));
+        else if (!line.endsWith("\r\n"))
+            add(n, QChar(), QStringLiteral("a linha termina com LF sem CR"));
     }
-    total_ = lines.size();
+    if (!readError_.isEmpty())
+        return false;
+    total_ = n;
     out_.lines = total_;
-    if (lines.isEmpty()) {
+    if (total_ == 0) {
         add(0, QChar(), QStringLiteral("o arquivo está vazio"));
-        return;
+        return true;
     }
-    for (qint64 n = 1; n <= total_; ++n)
-        checkLine(n, lines.at(n - 1));
+    if (!in.seek(0)) {
+        readError_ = in.errorString();
+        return false;
+    }
+    for (n = 1; n <= total_ && readLine(in, line); ++n) {
+        // The line without its end: LF, and the CR before it; a last line without LF keeps
+        // what it has.
+        if (line.endsWith('\n')) {
+            line.chop(1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+        }
+        checkLine(n, line);
+    }
+    if (!readError_.isEmpty())
+        return false;
     if (!order_.complete()) {
         const QString next = order_.expected();
         add(total_, QChar(),
             next.contains(QLatin1Char('9')) ? QStringLiteral("o arquivo termina sem o rodapé (registro 9)")
                                             : QStringLiteral("o arquivo termina onde o leiaute pede o registro %1")
                                                   .arg(either(next)));
+    }
+    return true;
+}
+
+// The next line with its end, into line; false at the end of the file or when it
+// cannot be read (readError_ then says why).
+bool Checker::readLine(QIODevice& in, QByteArray& line)
+{
+    line.clear();
+    if (in.atEnd())
+        return false;
+    // readLine stops at LF or after the size asked for: a long line comes in pieces.
+    char buffer[4096];
+    for (;;) {
+        const qint64 got = in.readLine(buffer, sizeof buffer);
+        if (got < 0) {
+            readError_ = in.errorString();
+            return false;
+        }
+        line.append(buffer, got);
+        if (got == 0 || buffer[got - 1] == '\n' || in.atEnd())
+            return true;
     }
 }
 
@@ -290,7 +328,11 @@ QSet<qint64> loggedLines(const QByteArray& logBytes)
     return lines;
 }
 
-LayoutCheck checkLayout(const QString& file, const QString& fileName, const QByteArray& bytes,
+namespace {
+
+// Checks what in holds as the file fileName. When in cannot be read through, the check
+// holds that in readError, as "não foi possível ler <path>: <why>".
+LayoutCheck checkDevice(const QString& file, const QString& fileName, QIODevice& in, const QString& path,
                         const QSet<qint64>& logged)
 {
     LayoutCheck check;
@@ -308,12 +350,30 @@ LayoutCheck checkLayout(const QString& file, const QString& fileName, const QByt
     period.bim = m.captured(QStringLiteral("bim"));
     period.aa = m.captured(QStringLiteral("aa"));
 
-    Checker(*layout, period, check).run(bytes);
+    Checker checker(*layout, period, check);
+    if (!checker.run(in)) {
+        LayoutCheck failed;
+        failed.file = file;
+        failed.kind = check.kind;
+        failed.readError = QStringLiteral("não foi possível ler %1: %2").arg(path, checker.readError());
+        return failed;
+    }
     // The log speaks of the content of records: a line end or an unknown record is
     // never its business.
     for (LayoutProblem& p : check.problems)
         p.explained = !p.record.isNull() && logged.contains(p.line);
     return check;
+}
+
+} // namespace
+
+LayoutCheck checkLayout(const QString& file, const QString& fileName, const QByteArray& bytes,
+                        const QSet<qint64>& logged)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return checkDevice(file, fileName, buffer, file, logged);
 }
 
 LayoutCheck checkLayoutFile(const QString& path, const QString& file)
@@ -334,13 +394,13 @@ LayoutCheck checkLayoutFile(const QString& path, const QString& file)
         check.readError = QStringLiteral("não foi possível ler %1: %2").arg(path, f.errorString());
         return check;
     }
-    const QByteArray bytes = f.readAll();
     QSet<qint64> logged;
     QFile log(info.dir().filePath(logName));
     const bool logFound = log.open(QIODevice::ReadOnly);
     if (logFound)
         logged = loggedLines(log.readAll());
-    LayoutCheck check = checkLayout(shown, info.fileName(), bytes, logged);
+    // The file is read a line at a time, never held whole.
+    LayoutCheck check = checkDevice(shown, info.fileName(), f, path, logged);
     check.logName = logName;
     check.logFound = logFound;
     return check;

@@ -1,6 +1,6 @@
 #pragma once
 // Checks a written submission file against the court's layout of its kind (known from
-// the file name), in one pass, and gathers every problem: line endings other than
+// the file name), a line at a time, and gathers every problem: line endings other than
 // CR LF, unknown record types and records out of order, lines of the wrong length,
 // fields whose content is not of their kind (a letter in an amount, a date such as
 // 31/02/2014), sequence numbers that skip or repeat, a trailer whose count disagrees

@@ -86,6 +86,10 @@ TEST(LayoutCheck, FindsEachFaultAndNamesWhereItIs)
          [](QList<QByteArray>& l) { l[1].remove(120, 1); },
          {"DPF0114S.TXT:2: registro 1, campo brancos (colunas 108-150): a linha tem 159 caracteres, o leiaute do "
           "registro 1 pede 160"}},
+        {"a line longer than the reader's buffer, its CR and LF read apart",
+         [](QList<QByteArray>& l) { l[1].insert(120, QByteArray(4094 - 160, ' ')); },
+         {"DPF0114S.TXT:2: registro 1, campo brancos (colunas 108-150): a linha tem 4094 caracteres, o leiaute do "
+          "registro 1 pede 160"}},
         {"a letter in a money field",
          [](QList<QByteArray>& l) { l[1].replace(47, 1, "A"); },
          {"DPF0114S.TXT:2: registro 1, campo EMP_BIM (colunas 37-50): \"00000000100A02\" não é um valor em centavos "
