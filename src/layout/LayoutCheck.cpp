@@ -330,6 +330,12 @@ QSet<qint64> loggedLines(const QByteArray& logBytes)
 
 namespace {
 
+// What a check holds when its file cannot be read.
+QString cannotRead(const QString& path, const QString& why)
+{
+    return QStringLiteral("não foi possível ler %1: %2").arg(path, why);
+}
+
 // Checks what in holds as the file fileName. When in cannot be read through, the check
 // holds that in readError, as "não foi possível ler <path>: <why>".
 LayoutCheck checkDevice(const QString& file, const QString& fileName, QIODevice& in, const QString& path,
@@ -355,7 +361,7 @@ LayoutCheck checkDevice(const QString& file, const QString& fileName, QIODevice&
         LayoutCheck failed;
         failed.file = file;
         failed.kind = check.kind;
-        failed.readError = QStringLiteral("não foi possível ler %1: %2").arg(path, checker.readError());
+        failed.readError = cannotRead(path, checker.readError());
         return failed;
     }
     // The log speaks of the content of records: a line end or an unknown record is
@@ -391,7 +397,7 @@ LayoutCheck checkLayoutFile(const QString& path, const QString& file)
     if (!f.open(QIODevice::ReadOnly)) {
         LayoutCheck check;
         check.file = shown;
-        check.readError = QStringLiteral("não foi possível ler %1: %2").arg(path, f.errorString());
+        check.readError = cannotRead(path, f.errorString());
         return check;
     }
     QSet<qint64> logged;
