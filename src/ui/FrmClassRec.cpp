@@ -29,7 +29,6 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
     loadCourtRevenueTable(model_.tablesDir());
 
     setObjectName(QStringLiteral("FrmClassRec"));
-    setWindowTitle(QStringLiteral("TCE - ZQ"));
 
     reclassificar_ = newButton("reclassificar", QStringLiteral("C&lassificar"), this);
     alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
@@ -86,6 +85,7 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
     body->addWidget(grid_, 1);
     body->addLayout(bottom);
     layout->addLayout(body, 1);
+    setMinimumSize(720, 420);
     resize(880, 600);
 
     connect(alterar_, &QPushButton::clicked, this, &TFrmClassRec::alterarClick);

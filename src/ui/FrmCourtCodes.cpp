@@ -18,7 +18,6 @@ CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable ta
     : QDialog(parent), dialogs_(context.dialogs), model_(context.session.conexao(), context.dialogs, std::move(table))
 {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QStringLiteral("TCE - ZQ"));
 
     // F1 has nothing to look up here: the button stays disabled.
     auto* pesq = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
@@ -49,6 +48,7 @@ CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable ta
     body->addWidget(grid_, 1);
     body->addLayout(bottom);
     layout->addLayout(body, 1);
+    setMinimumSize(480, 320);
     resize(720, 460);
 
     connect(alterar_, &QPushButton::clicked, this, &CourtCodeWindow::alterarClick);
@@ -118,7 +118,7 @@ TFrmEntidade::TFrmEntidade(const WindowContext& context, QWidget* parent)
 TFrmFundos::TFrmFundos(const WindowContext& context, QWidget* parent)
     : CourtCodeWindow(context, CourtCodeTable::funds(), "FrmFundos",
                       QStringLiteral("  Relacionamento entre Fundo e Orgão do TCE/ZQ"),
-                      {{QStringLiteral("FUNDO"), QStringLiteral("Fundo"), 60},
+                      {{QStringLiteral("FUNDO"), QStringLiteral("Fundo"), 60, false, ColumnKind::WholeNumber},
                        {QStringLiteral("NOMEABREVIADO"), QStringLiteral("Nome"), 488},
                        {QStringLiteral("COD_TCE"), QStringLiteral("Cód. TCE/ZQ"), -1, true}},
                       parent)

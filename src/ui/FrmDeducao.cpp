@@ -57,6 +57,7 @@ TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
     layout->addLayout(bottom);
+    setMinimumSize(560, 320);
     resize(780, 460);
 
     connect(alterar_, &QPushButton::clicked, this, &TFrmDeducao::alterarClick);

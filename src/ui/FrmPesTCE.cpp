@@ -19,7 +19,6 @@ TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget*
     : QDialog(parent), revenues_(loadCourtRevenueTable(tablesDir, prefix))
 {
     setObjectName(QStringLiteral("FrmPesTCE"));
-    setWindowTitle(QStringLiteral("TCE - ZQ"));
 
     auto* group = new QGroupBox(QStringLiteral("Consulta Receita"), this);
     byCode_ = new QRadioButton(QStringLiteral("Receita TCE"), group);
@@ -42,7 +41,7 @@ TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget*
     grid_ = new RegistryGrid(revenues_,
                              {{QStringLiteral("CODRE"), QStringLiteral("Receita TCE"), 88},
                               {QStringLiteral("NOMRE"), QStringLiteral("Descrição"), 427},
-                              {QStringLiteral("MOV"), QStringLiteral("Mov.")}},
+                              {QStringLiteral("MOV"), QStringLiteral("Mov."), -1, false, ColumnKind::Flag}},
                              {colours::kCodeOdd, QColor()}, colours::kCodeSelected, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->records()->setRowLook([](const RecordSet& rows, int row, QColor& text, bool& bold) {
@@ -67,6 +66,7 @@ TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget*
     body->addWidget(grid_, 1);
     body->addLayout(buttons);
     layout->addLayout(body, 1);
+    setMinimumSize(480, 360);
     resize(680, 480);
 
     connect(confirmar, &QPushButton::clicked, this, &QDialog::accept);

@@ -45,7 +45,6 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     : QDialog(parent), dialogs_(context.dialogs), model_(context.session.conexao(), context.dialogs)
 {
     setObjectName(QStringLiteral("FrmUnidadeOrcam"));
-    setWindowTitle(QStringLiteral("TCE - ZQ"));
 
     alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
     auto* top = new QHBoxLayout;
@@ -57,12 +56,11 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     lei_->setValidator(new QIntValidator(0, 2147483647, lei_));
     dtLei_ = new NullableDateEdit(this);
     dtLei_->setObjectName(QStringLiteral("EdDtLei"));
+    // The unit's own codes are never typed into: each shows its code as stored (an
+    // organ has three digits, "001").
     poder_ = newEdit("EdPoder", this);
-    poder_->setInputMask(QStringLiteral("99;_"));
     orgao_ = newEdit("EdOrgao", this);
-    orgao_->setInputMask(QStringLiteral("99;_"));
     unidade_ = newEdit("EdUnidade", this);
-    unidade_->setInputMask(QStringLiteral("99;_"));
     nome_ = newEdit("EdNome", this);
     auto* panel = new QGridLayout;
     const struct { const char* label; QWidget* edit; int stretch; } entries[] = {
@@ -87,8 +85,9 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
                               {QStringLiteral("ORGAO"), QStringLiteral("Orgão"), 45},
                               {QStringLiteral("UNIDADE"), QStringLiteral("Unidade"), 51},
                               {QStringLiteral("NOME"), QStringLiteral("Descrição"), 307},
-                              {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei Nº        "), 80},
-                              {QStringLiteral("DT_LEI"), QStringLiteral("Data da Lei"), 88}},
+                              {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei Nº        "), 80, false,
+                               ColumnKind::WholeNumber},
+                              {QStringLiteral("DT_LEI"), QStringLiteral("Data da Lei"), 88, false, ColumnKind::Date}},
                              {colours::kUnitsOdd, QColor(Qt::white)}, colours::kWorksSelected, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->setProperty(kTag, 99);
@@ -111,6 +110,7 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     body->addWidget(grid_, 1);
     body->addLayout(bottom);
     layout->addLayout(body, 1);
+    setMinimumSize(600, 400);
     resize(720, 520);
 
     connect(alterar_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::alterarClick);

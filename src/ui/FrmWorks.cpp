@@ -7,6 +7,7 @@
 #include "ui/FocusKeys.h"
 #include "ui/FrmWorksLookup.h"
 #include "ui/RegistryGrid.h"
+#include "ui/WorksGridColumns.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,6 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
     : QDialog(parent), dialogs_(context.dialogs), db_(context.session.conexao()), model_(db_, context.dialogs, table)
 {
     setObjectName(QString(table.className).mid(1));
-    setWindowTitle(QStringLiteral("TCE - ZQ"));
 
     incluir_ = newButton("btnIncluir", QStringLiteral("Incluir"), this);
     alterar_ = newButton("btnAlterar", QStringLiteral("Alterar"), this);
@@ -85,16 +86,25 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
     bottom->addWidget(confirmar_);
     bottom->addWidget(fechar_);
 
+    // On a small screen the entry panel scrolls rather than being cut.
+    auto* panelScroll = new QScrollArea(this);
+    panelScroll->setObjectName(QStringLiteral("ScrDados"));
+    panelScroll->setWidget(panel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    fitToContents(panelScroll);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(newTitleBand(table.title, this));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 4, 8, 0);
     body->addLayout(top);
-    body->addWidget(panel);
+    body->addWidget(panelScroll);
     body->addWidget(grid_, 1);
     body->addLayout(bottom);
     layout->addLayout(body, 1);
+    setMinimumSize(720, 520);
     resize(980, 640);
 
     connect(incluir_, &QPushButton::clicked, this, &WorksWindow::IncluirClick);
@@ -163,7 +173,7 @@ void WorksWindow::showEvent(QShowEvent* event)
     loaded_ = true;
     try {
         model_.load();
-        grid_->showAllColumns();
+        grid_->showAllColumns(worksGridColumns(model_.table().table));
         grid_->reload(0);
         showRow(grid_->currentRow());
     } catch (const AppError& e) {

@@ -2,6 +2,7 @@
 
 #include "ui/RegistryGrid.h"
 #include "ui/WindowParts.h"
+#include "ui/WorksGridColumns.h"
 
 #include <QLabel>
 #include <QHBoxLayout>
@@ -12,12 +13,8 @@ namespace tcezq {
 WorksLookupWindow::WorksLookupWindow(const WorksLookup& lookup, QWidget* parent) : QDialog(parent), lookup_(lookup)
 {
     setObjectName(QString(lookup.className).mid(1));
-    setWindowTitle(lookup.caption);
 
-    QList<GridColumn> columns;
-    for (const auto& c : lookup.columns)
-        columns.append({c.column, c.title, c.width, false});
-    grid_ = new RegistryGrid(rows_, columns, {colours::kWorksOdd, colours::kWorksEven}, colours::kWorksSelected, this);
+    grid_ = new RegistryGrid(rows_, {}, {colours::kWorksOdd, colours::kWorksEven}, colours::kWorksSelected, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
 
     auto* confirmar = newButton("btnConfirmar", QStringLiteral("Confirmar"), this);
@@ -35,6 +32,7 @@ WorksLookupWindow::WorksLookupWindow(const WorksLookup& lookup, QWidget* parent)
     body->addWidget(grid_, 1);
     body->addLayout(bottom);
     layout->addLayout(body, 1);
+    setMinimumSize(360, 260);
     resize(lookup.columns.isEmpty() ? 820 : 500, 420);
 
     connect(confirmar, &QPushButton::clicked, this, &QDialog::accept);
@@ -45,8 +43,17 @@ WorksLookupWindow::WorksLookupWindow(const WorksLookup& lookup, QWidget* parent)
 void WorksLookupWindow::open(const QSqlDatabase& db)
 {
     rows_.load(db, lookup_.query);
-    if (lookup_.columns.isEmpty())
-        grid_->showAllColumns();
+    // The lookup's own captions and widths where it has them, the kinds of the table's.
+    QList<GridColumn> described = worksGridColumns(lookup_.kind);
+    for (const WorksLookup::Column& own : lookup_.columns) {
+        for (GridColumn& c : described) {
+            if (c.field.compare(own.column, Qt::CaseInsensitive) == 0) {
+                c.title = own.title;
+                c.width = own.width;
+            }
+        }
+    }
+    grid_->showAllColumns(described);
     grid_->reload(0);
 }
 

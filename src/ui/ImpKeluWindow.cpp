@@ -22,7 +22,7 @@ TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), session_(session), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FrmImpKelu"));
-    setWindowTitle(QStringLiteral("TCE - ZQ"));
+    setWindowTitle(QStringLiteral("Parâmetros de Importação para o Kelu"));
     setModal(true);
 
     auto* title = new QLabel(QStringLiteral("  Parâmetros de Importação para o Kelu"));

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace tcezq {
 
 RecordSetModel::RecordSetModel(RecordSet& rows, QList<GridColumn> columns, GridColours colours, QObject* parent)
@@ -12,11 +14,22 @@ RecordSetModel::RecordSetModel(RecordSet& rows, QList<GridColumn> columns, GridC
 {
 }
 
-QList<GridColumn> RecordSetModel::allColumns(const RecordSet& rows)
+QList<GridColumn> RecordSetModel::allColumns(const RecordSet& rows, const QList<GridColumn>& described)
 {
     QList<GridColumn> out;
-    for (const QString& c : rows.columns())
-        out.append({c, c, -1, false});
+    for (const QString& name : rows.columns()) {
+        auto known = std::find_if(described.begin(), described.end(), [&](const GridColumn& d) {
+            return d.field.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (known != described.end()) {
+            out.append(*known);
+            continue;
+        }
+        GridColumn column;
+        column.field = name;
+        column.title = name.left(1).toUpper() + name.mid(1).toLower();
+        out.append(column);
+    }
     return out;
 }
 
@@ -61,13 +74,10 @@ int RecordSetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(columns_.size());
 }
 
-QString RecordSetModel::display(const QVariant& value)
+QString RecordSetModel::display(const QVariant& value, const GridColumn& column)
 {
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    return value.toString();
+    const QString text = gridText(value, column.kind);
+    return column.valueTexts.value(text, text);
 }
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const
@@ -77,10 +87,20 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
     const GridColumn& col = columns_.at(index.column());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        const int c = rows_.column(col.field);
+        const QString text = c < 0 ? QString() : display(rows_.value(index.row(), c), col);
+        // A long text cut by its column reads whole in the tip.
+        if (role == Qt::ToolTipRole && (col.kind != ColumnKind::Text || text.isEmpty()))
+            return {};
+        return text;
+    }
     case Qt::EditRole: {
         const int c = rows_.column(col.field);
-        return c < 0 ? QVariant() : QVariant(display(rows_.value(index.row(), c)));
+        return c < 0 ? QVariant() : rows_.value(index.row(), c);
     }
+    case Qt::TextAlignmentRole:
+        return int(gridAlignment(col.kind));
     case Qt::BackgroundRole: {
         // The record number counts from 1: the first row is odd.
         const bool odd = index.row() % 2 == 0;

@@ -1,11 +1,15 @@
 #pragma once
-// A grid's view of a RecordSet: the columns shown with their titles, the one column
-// that may be typed into in change mode, and the row colours of the maintenance
-// windows (odd record numbers on one colour, the others on another).
+// A grid's view of a RecordSet: the columns shown, each with its caption, its kind
+// (how its values read: text, Sim/Não, amount, date, whole number) and its width,
+// the one column that may be typed into in change mode, and the row colours of the
+// maintenance windows (odd record numbers on one colour, the others on another).
+// The kind changes only what is shown: the edit role gives the stored value.
 #include "registries/RecordSet.h"
+#include "ui/GridValueText.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <functional>
 
@@ -13,9 +17,11 @@ namespace tcezq {
 
 struct GridColumn {
     QString field;
-    QString title;
+    QString title;           // the caption a person reads
     int width = -1;          // pixels; -1: as wide as the contents need
     bool editable = false;   // typed into in change mode
+    ColumnKind kind = ColumnKind::Text;
+    QHash<QString, QString> valueTexts;   // a stored code shown by its meaning ("3" -> "3 - Em Andamento Normal")
 };
 
 struct GridColours {
@@ -28,8 +34,10 @@ class RecordSetModel : public QAbstractTableModel {
 public:
     RecordSetModel(RecordSet& rows, QList<GridColumn> columns, GridColours colours, QObject* parent = nullptr);
 
-    // Every column of the record set, titled by its name.
-    static QList<GridColumn> allColumns(const RecordSet& rows);
+    // Every column of the record set in its order, each as described (matched by
+    // field name without regard to case); a column without a description gets its
+    // name in capitalised form ("CODAUDESP" -> "Codaudesp").
+    static QList<GridColumn> allColumns(const RecordSet& rows, const QList<GridColumn>& described = {});
 
     const RecordSet& records() const { return rows_; }
     const QList<GridColumn>& columns() const { return columns_; }
@@ -51,8 +59,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // How a value is shown: dates as dd/MM/yyyy, everything else as text.
-    static QString display(const QVariant& value);
+    // How a value of the column is shown.
+    static QString display(const QVariant& value, const GridColumn& column);
 
 private:
     RecordSet& rows_;

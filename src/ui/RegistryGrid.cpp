@@ -1,6 +1,7 @@
 #include "ui/RegistryGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace tcezq {
 
@@ -18,6 +19,10 @@ RegistryGrid::RegistryGrid(RecordSet& rows, QList<GridColumn> columns, GridColou
                       .arg(selected.name()));
     setChangeMode(false);
     applyWidths();
+    // The grid shrinks with its window, down to a few rows.
+    const int fewRows = 4;
+    setMinimumSize(240, horizontalHeader()->sizeHint().height() + fewRows * verticalHeader()->defaultSectionSize()
+                            + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
 }
 
 void RegistryGrid::applyWidths()
@@ -26,8 +31,9 @@ void RegistryGrid::applyWidths()
     // A last column without a width of its own takes what is left.
     horizontalHeader()->setStretchLastSection(!cols.isEmpty() && cols.last().width <= 0);
     for (int c = 0; c < cols.size(); ++c) {
+        // The column's own width, never narrower than its caption.
         if (cols[c].width > 0)
-            setColumnWidth(c, cols[c].width);
+            setColumnWidth(c, qMax(cols[c].width, horizontalHeader()->sectionSizeHint(c)));
         else
             resizeColumnToContents(c);
     }
@@ -92,9 +98,9 @@ void RegistryGrid::reload(int keepRow)
         selectRow(qBound(0, row, model_->rowCount() - 1));
 }
 
-void RegistryGrid::showAllColumns()
+void RegistryGrid::showAllColumns(const QList<GridColumn>& described)
 {
-    model_->setColumns(RecordSetModel::allColumns(model_->records()));
+    model_->setColumns(RecordSetModel::allColumns(model_->records(), described));
     applyWidths();
 }
 

@@ -26,8 +26,9 @@ public:
     // The record set changed as a whole: the grid follows, keeping the current row
     // where it can.
     void reload(int keepRow = -1);
-    // Every column, titled by its name (grids over a whole table).
-    void showAllColumns();
+    // Every column of the record set, in its order, as described (grids over a
+    // whole table).
+    void showAllColumns(const QList<GridColumn>& described);
 
 private:
     void applyWidths();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace tcezq {
 
@@ -51,9 +52,15 @@ void forceUpperCase(QLineEdit* edit)
     });
 }
 
-QLabel* newTitleBand(const QString& title, QWidget* parent)
+void fitToContents(QScrollArea* area)
 {
-    auto* band = new QLabel(title, parent);
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QLabel* newTitleBand(const QString& title, QWidget* window)
+{
+    window->setWindowTitle(title.trimmed());
+    auto* band = new QLabel(title, window);
     band->setObjectName(QStringLiteral("LblTitulo"));
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral(

@@ -11,6 +11,7 @@
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QWidget;
 
 namespace tcezq {
@@ -38,13 +39,18 @@ inline const QColor kUnitsOdd(234, 245, 234);
 inline const QColor kUnitsLocked(232, 232, 232);
 } // namespace colours
 
-// The coloured band at the top of a window, with its title.
-QLabel* newTitleBand(const QString& title, QWidget* parent);
+// The coloured band at the top of a window, with its title. The window carries the
+// same title in its title bar (without the band's leading blanks).
+QLabel* newTitleBand(const QString& title, QWidget* window);
 
 QPushButton* newButton(const char* name, const QString& caption, QWidget* parent);
 
 // A push button that looks like a link ("Pesquisar (F1)").
 QPushButton* newLinkButton(const char* name, const QString& caption, QWidget* parent);
+
+// A scroll area around an entry panel: as tall as the panel when the window has the
+// room, scrolling when it has not; the grid beside it takes what is left.
+void fitToContents(QScrollArea* area);
 
 // Enter in the edit runs action; the focus stays in the edit.
 void onEnter(QWidget* edit, std::function<void()> action);

@@ -7,6 +7,7 @@
 #include "ui/FrmClassRec.h"
 #include "ui/FrmPesTCE.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,7 +58,8 @@ private slots:
         QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), QString("  Classificação das Receitas"));
         QCOMPARE(gridTitles(w->grid()), QStringList({"Receita QUBA", "Descrição da Receita", "Receita TCE/ZQ"}));
         QCOMPARE(w->grid()->columnWidth(1), 498);
-        QCOMPARE(w->grid()->columnWidth(2), 104);
+        // 104 px, or wider when the caption needs it to be read whole.
+        QCOMPARE(w->grid()->columnWidth(2), qMax(104, w->grid()->horizontalHeader()->sectionSizeHint(2)));
         QCOMPARE(gridColumn(w->grid(), 0), QStringList({"1.1.1.2.02.00", "1.1.1.3.05.00", "1.7.2.1.01.02"}));
         QCOMPARE(button("reclassificar")->text(), QString("C&lassificar"));
         QVERIFY(button("reclassificar")->isEnabled());

@@ -137,7 +137,7 @@ private slots:
         Session session(fx.programFolder());
         session.connectCurrent(dialogs);
         TFrmImpKelu window(session, dialogs);
-        QCOMPARE(window.windowTitle(), QStringLiteral("TCE - ZQ"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Parâmetros de Importação para o Kelu"));
         QCOMPARE(child<QLabel>(&window, "PnTitulo")->text(), QStringLiteral("  Parâmetros de Importação para o Kelu"));
         QCOMPARE(child<QLabel>(&window, "LblCaminho")->text(), QStringLiteral("Caminho do Banco de Dados do Kelu"));
         QCOMPARE(window.pathBox()->text(), QStringLiteral("C:\\KELU\\Kelu.mdb"));

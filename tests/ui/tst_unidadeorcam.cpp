@@ -25,6 +25,11 @@ const QString kData = QStringLiteral(
     "IF (NEW.LEI_NUMERO = 999) THEN EXCEPTION E_LEI; END^"
     "SET TERM ; ^");
 
+// Units of two organs, of three digits each.
+const QString kTwoOrgans = QStringLiteral(
+    "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('01', '001', '01', 'CÂMARA MUNICIPAL');"
+    "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO) VALUES ('02', '004', '03', 'SAÚDE', 1234);");
+
 const QString kLaws = QStringLiteral("SELECT NOME, LEI_NUMERO, DT_LEI FROM TABUNIDADE ORDER BY NOME");
 
 } // namespace
@@ -70,6 +75,29 @@ private slots:
         QVERIFY(w->grid()->isEnabled());
         QCOMPARE(w->grid()->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(234, 245, 234));
         screenshot(w.get(), "TFrmUnidadeOrcam");
+    }
+
+    void eachUnitShowsItsOwnOrgan()
+    {
+        w.reset();
+        destroy();
+        create(kTwoOrgans);
+        w = std::make_unique<TFrmUnidadeOrcam>(context());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->windowTitle(), QString("Unidades Orçamentárias"));
+        QCOMPARE(gridColumn(w->grid(), 1), QStringList({"001", "004"}));
+        QCOMPARE(gridColumn(w->grid(), 4), QStringList({"", "1234"}));
+        const struct { int row; const char* poder; const char* orgao; const char* unidade; } units[] = {
+            {1, "02", "004", "03"}, {0, "01", "001", "01"}};
+        for (const auto& unit : units) {
+            const QRect cell = w->grid()->visualRect(w->grid()->model()->index(unit.row, 3));
+            QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(w->grid()->currentRow(), unit.row);
+            QCOMPARE(child<QLineEdit>(w.get(), "EdPoder")->text(), QString(unit.poder));
+            QCOMPARE(child<QLineEdit>(w.get(), "EdOrgao")->text(), QString(unit.orgao));
+            QCOMPARE(child<QLineEdit>(w.get(), "EdUnidade")->text(), QString(unit.unidade));
+        }
     }
 
     void changeAndConfirm()

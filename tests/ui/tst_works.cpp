@@ -56,12 +56,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("firstColumns");
-        QTest::newRow("TFrmCadObra") << "TFrmCadObra" << "Cadastro de Obras" << "CODIGO,DESCRICAO,OBJETIVO";
-        QTest::newRow("TFrmContratoObra") << "TFrmContratoObra" << "Contrato de Obras" << "CODIGO,CODOBRA,SERVICO";
+        QTest::newRow("TFrmCadObra") << "TFrmCadObra" << "Cadastro de Obras" << "Código,Descrição,Objetivo";
+        QTest::newRow("TFrmContratoObra") << "TFrmContratoObra" << "Contrato de Obras" << "Código,Obra,Serviço";
         QTest::newRow("TFrmAcompObra") << "TFrmAcompObra" << "Acompanhamento de Obras"
-                                       << "CODIGO,CODCONTOBRA,DATAEVENTO";
+                                       << "Código,Contrato,Data do Evento";
         QTest::newRow("TFrmAditObra") << "TFrmAditObra" << "Cadastro de Aditivos de Contrato"
-                                      << "CODIGO,CODCONTOBRA,NUMEROADITIVO";
+                                      << "Código,Contrato,Número do Aditivo";
     }
     void browseModeOfEachWindow()
     {
@@ -74,7 +74,7 @@ private slots:
         if (window == "TFrmAcompObra") w = open<TFrmAcompObra>();
         if (window == "TFrmAditObra") w = open<TFrmAditObra>();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QString("TCE - ZQ"));
+        QCOMPARE(w->windowTitle(), title);
         QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), title);
         QCOMPARE(gridTitles(w->grid()).mid(0, 3).join(","), firstColumns);
         // Entry fields locked, grid active, the bars as they are.
@@ -183,7 +183,7 @@ private slots:
         // The work lookup offers every column of the works table.
         child<QPushButton>(w.get(), "btnAlterar")->click();
         auto ran = onModal<TFrmLocObra>([&](TFrmLocObra* lookup) {
-            QCOMPARE(gridTitles(lookup->grid()).first(), QString("CODIGO"));
+            QCOMPARE(gridTitles(lookup->grid()).first(), QString("Código"));
             QCOMPARE(gridTitles(lookup->grid()).size(), 17);
             screenshot(lookup, "TFrmLocObra");
             child<QPushButton>(lookup, "btnCancelar")->click();
