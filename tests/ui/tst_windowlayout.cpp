@@ -197,6 +197,7 @@ private slots:
         w->resize(minimum);
         QTest::qWait(50);
         QApplication::processEvents();
+        screenshot(w.get(), window + "-minimo");
         for (QWidget* c : w->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c)
                 || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c);
