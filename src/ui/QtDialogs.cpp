@@ -43,6 +43,7 @@ QString QtDialogs::displayText(const QString& text)
 void QtDialogs::message(MsgIcon icon, const QString& title, const QString& text)
 {
     QMessageBox box(boxIcon(icon), title, displayText(text), QMessageBox::Ok, parent_);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
@@ -50,6 +51,9 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text, bool default
 {
     QMessageBox box(QMessageBox::Question, title, displayText(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
+    // The buttons name themselves in Portuguese, with Qt's translations or without.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -73,9 +77,19 @@ int QtDialogs::choose(const QString& title, const QString& text, const QStringLi
     return int(buttons.indexOf(box.clickedButton()));
 }
 
+// Qt's own folder dialog (in Portuguese with Qt's translations), sized for a 1024x768
+// screen with room for the dates of the detail view.
 QString QtDialogs::chooseFolder(const QString& title)
 {
-    return QFileDialog::getExistingDirectory(parent_, title);
+    QFileDialog dialog(parent_, title);
+    dialog.setObjectName(QStringLiteral("DlgPasta"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(800, 500);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 namespace {
