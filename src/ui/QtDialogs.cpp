@@ -1,8 +1,9 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/PortugueseFileDialog.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -77,19 +78,9 @@ int QtDialogs::choose(const QString& title, const QString& text, const QStringLi
     return int(buttons.indexOf(box.clickedButton()));
 }
 
-// Qt's own folder dialog (in Portuguese with Qt's translations), sized for a 1024x768
-// screen with room for the dates of the detail view.
 QString QtDialogs::chooseFolder(const QString& title)
 {
-    QFileDialog dialog(parent_, title);
-    dialog.setObjectName(QStringLiteral("DlgPasta"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.resize(800, 500);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    return chooseFolderWithDialog(parent_, title);
 }
 
 namespace {

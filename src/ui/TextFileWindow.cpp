@@ -2,10 +2,10 @@
 
 #include "app/Dialogs.h"
 #include "platform/Win1252.h"
+#include "ui/PortugueseFileDialog.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -37,9 +37,7 @@ QString shownText(const QByteArray& bytes)
 
 QString askSavePath(QWidget* parent, const QString& suggestedPath)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar como"), suggestedPath,
-                                        QStringLiteral("Todos os arquivos (*)"), nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    return chooseSavePathWithDialog(parent, QStringLiteral("Salvar como"), suggestedPath);
 }
 
 QPushButton* newButton(const QString& caption, const char* name, QWidget* parent)

@@ -20,10 +20,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -76,7 +78,7 @@ public:
         expected_ << name(step);
         pending_ = std::move(step);
         open();
-        QTest::qWaitFor([this] { return pending_.done; }, 60000);
+        (void)QTest::qWaitFor([this] { return pending_.done; }, 60000);
         if (!pending_.done) {
             std::fprintf(stderr, "no window appeared for %s\n", qPrintable(pending_.name));
             failed_ << pending_.name;
@@ -102,7 +104,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         busy_ = true;
-        QTest::qWaitForWindowExposed(modal);
+        (void)QTest::qWaitForWindowExposed(modal);
         if (!pending_.name.isEmpty() && !pending_.done && (!pending_.matches || pending_.matches(modal))) {
             if (pending_.inside) pending_.inside(modal);
             shot(pending_.name);
@@ -140,9 +142,15 @@ T* find(QWidget* root, const char* name)
     return found;
 }
 
+// A person's click: on a check box's indicator, on the middle of a button.
 void click(QWidget* root, const char* name)
 {
-    if (auto* b = find<QAbstractButton>(root, name)) QTest::mouseClick(b, Qt::LeftButton);
+    auto* b = find<QAbstractButton>(root, name);
+    if (!b) return;
+    if (qobject_cast<QCheckBox*>(b))
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    else
+        QTest::mouseClick(b, Qt::LeftButton);
 }
 
 bool isBox(QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; }
@@ -179,8 +187,9 @@ int main(int argc, char** argv)
     TFrmPrincipaltcezq window(session, dialogs);
     dialogs.setParentWidget(&window);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
-    QTest::qWaitFor([&] { return window.startupDone(); }, 60000);
+    (void)QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitFor([&] { return window.startupDone(); }, 60000))
+        std::fprintf(stderr, "the main window did not finish its start-up\n");
     shooter.expect(QStringLiteral("01-inicio"));
     shooter.shot(QStringLiteral("01-inicio"));
 
@@ -199,7 +208,8 @@ int main(int argc, char** argv)
                            auto* d = static_cast<QFileDialog*>(w);
                            d->setDirectory(outputFolder);
                            QTest::qWait(200);
-                           d->accept();
+                           if (auto* buttons = d->findChild<QDialogButtonBox*>())
+                               QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
                        }},
                       [&] { click(&window, "pesp"); });
     shooter.expect(QStringLiteral("03-antes-da-geracao"));
@@ -223,7 +233,7 @@ int main(int argc, char** argv)
                        },
                        nullptr, [](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); }},
                       [&] { click(&window, "gerar"); });
-    QTest::qWaitFor([&] { return !window.running(); }, 600000);
+    (void)QTest::qWaitFor([&] { return !window.running(); }, 600000);
     during.stop();
     shooter.expect(QStringLiteral("06-depois-da-geracao"));
     shooter.shot(QStringLiteral("06-depois-da-geracao"));
@@ -239,6 +249,8 @@ int main(int argc, char** argv)
         }
     }
     if (withLog) {
+        list->scrollToItem(withLog);
+        QTest::qWait(100);
         const QPoint at = list->visualItemRect(withLog).center();
         shooter.withModal({QStringLiteral("07-visualizador-de-log"), nullptr,
                            [](QWidget* w) {

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,13 +104,28 @@ private slots:
     {
         if (portugueseTranslationsFile().isEmpty())
             QSKIP("Qt's pt_BR translations are not installed (qt6-translations-l10n)");
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("saida"));
         QtDialogs dialogs;
-        QString lookIn, accept, cancel;
+        QString lookIn, accept, cancel, kind, date;
         QSize size;
         whenModalShows([&](QWidget* modal) {
             auto* d = qobject_cast<QFileDialog*>(modal);
             QVERIFY(d);
             QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
+            // The detail view: a folder is a "Pasta", its date dd/MM/yyyy HH:mm.
+            d->setDirectory(dir.path());
+            auto* details = child<QTreeView>(d, "treeView");
+            QModelIndex row;
+            QVERIFY(QTest::qWaitFor([&] {
+                const QModelIndex root = details->rootIndex();
+                const QModelIndexList found = details->model()->match(details->model()->index(0, 0, root),
+                                                                      Qt::DisplayRole, "saida", 1, Qt::MatchExactly);
+                if (!found.isEmpty()) row = found.first();
+                return row.isValid();
+            }));
+            kind = row.siblingAtColumn(2).data().toString();
+            date = row.siblingAtColumn(3).data().toString();
             lookIn = child<QLabel>(d, "lookInLabel")->text();
             auto* buttons = d->findChild<QDialogButtonBox*>();
             accept = buttons->button(QDialogButtonBox::Open)->text();
@@ -122,6 +139,8 @@ private slots:
         QCOMPARE(withoutMnemonic(accept), withoutMnemonic(QCoreApplication::translate("QFileDialog", "&Choose")));
         QVERIFY2(!accept.contains("Choose"), qPrintable(accept));
         QCOMPARE(withoutMnemonic(cancel), QString("Cancelar"));
+        QCOMPARE(kind, QString("Pasta"));
+        QVERIFY2(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$").match(date).hasMatch(), qPrintable(date));
         QVERIFY(size.width() <= 1024 && size.height() <= 768);
     }
 
