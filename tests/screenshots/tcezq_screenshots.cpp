@@ -238,16 +238,20 @@ int main(int argc, char** argv)
     shooter.expect(QStringLiteral("06-depois-da-geracao"));
     shooter.shot(QStringLiteral("06-depois-da-geracao"));
 
-    // An error log (or a layout report) in the program's viewer, with a word looked for.
+    // An error log in the program's viewer, with a word looked for: a file whose row
+    // opens its log (or, failing that, a file out of layout, which opens its report).
     QTreeWidgetItem* withLog = nullptr;
-    if (list) {
-        for (int wanted : {0, 4}) {
-            for (int i = 0; i < list->topLevelItemCount() && !withLog; ++i)
-                if (list->topLevelItem(i)->data(0, FileListMirror::StateRole).toInt() == wanted)
-                    withLog = list->topLevelItem(i);
-            if (withLog) break;
-        }
-    }
+    const auto opensSomething = [&](QTreeWidgetItem* row, int pass) {
+        const QString name = row->text(0);
+        if (pass == 0)
+            return QFileInfo::exists(QDir(outputFolder).filePath(QStringLiteral("log_erro_") + name.chopped(4)
+                                                                 + QStringLiteral(".dat")))
+                && QStringList({"DES", "REC", "DPF", "EMP", "SUP", "LIC"}).contains(name.left(3));
+        return row->data(0, FileListMirror::StateRole).toInt() == 4;
+    };
+    for (int pass = 0; list && pass < 2 && !withLog; ++pass)
+        for (int i = 0; i < list->topLevelItemCount() && !withLog; ++i)
+            if (opensSomething(list->topLevelItem(i), pass)) withLog = list->topLevelItem(i);
     if (withLog) {
         list->scrollToItem(withLog);
         QTest::qWait(100);
