@@ -166,3 +166,5 @@ TEST_F(ErrorLogViewerTest, ReadTextFileGivesTheBytesUnchanged)
     EXPECT_EQ(read.bytes, bytes);
     EXPECT_EQ(readTextFile(path("absent.dat")).failure, QStringLiteral("o arquivo não existe"));
 }
+
+} // namespace
