@@ -75,4 +75,14 @@ QString chooseSavePathWithDialog(QWidget* parent, const QString& title, const QS
     return chosen(dialog);
 }
 
+QString chooseOpenPathWithDialog(QWidget* parent, const QString& title, const QString& nameFilter)
+{
+    QFileDialog dialog(parent, title, QString(), nameFilter);
+    dialog.setObjectName(QStringLiteral("DlgAbrir"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepare(dialog);
+    return chosen(dialog);
+}
+
 } // namespace tcezq

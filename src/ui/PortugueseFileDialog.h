@@ -16,4 +16,8 @@ QString chooseFolderWithDialog(QWidget* parent, const QString& title);
 // existing file is replaced); empty when cancelled.
 QString chooseSavePathWithDialog(QWidget* parent, const QString& title, const QString& suggestedPath);
 
+// An existing file to open, among those nameFilter lets through ("Arquivo Kelu
+// (Kelu.mdb)"); empty when cancelled.
+QString chooseOpenPathWithDialog(QWidget* parent, const QString& title, const QString& nameFilter);
+
 } // namespace tcezq
