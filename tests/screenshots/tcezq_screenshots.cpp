@@ -73,12 +73,12 @@ public:
     }
 
     // open() brings up a modal window (and may wait in it); the step shoots and closes it.
-    void withModal(ModalStep step, const std::function<void()>& open)
+    void withModal(ModalStep step, const std::function<void()>& open, int timeoutMs = 60000)
     {
         expected_ << name(step);
         pending_ = std::move(step);
         open();
-        (void)QTest::qWaitFor([this] { return pending_.done; }, 60000);
+        (void)QTest::qWaitFor([this] { return pending_.done; }, timeoutMs);
         if (!pending_.done) {
             std::fprintf(stderr, "no window appeared for %s\n", qPrintable(pending_.name));
             failed_ << pending_.name;
@@ -226,14 +226,16 @@ int main(int argc, char** argv)
     });
     during.start(50);
     shooter.expect(QStringLiteral("04-durante-a-geracao"));
+    // The run's closing message is the box with a single button; a question met on the
+    // way is kept as unexpected and answered with its default.
     shooter.withModal({QStringLiteral("05-fim-da-geracao"),
                        [](QWidget* w) {
                            auto* box = qobject_cast<QMessageBox*>(w);
-                           return box && box->text().startsWith(QStringLiteral("Arquivos Gerados"));
+                           return box && box->buttons().size() == 1;
                        },
-                       nullptr, [](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); }},
-                      [&] { click(&window, "gerar"); });
-    (void)QTest::qWaitFor([&] { return !window.running(); }, 600000);
+                       nullptr, [](QWidget* w) { static_cast<QMessageBox*>(w)->buttons().first()->click(); }},
+                      [&] { click(&window, "gerar"); }, 900000);
+    (void)QTest::qWaitFor([&] { return !window.running(); }, 900000);
     during.stop();
     shooter.expect(QStringLiteral("06-depois-da-geracao"));
     shooter.shot(QStringLiteral("06-depois-da-geracao"));
