@@ -13,6 +13,7 @@ PACKAGES=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsimpleini-dev libgtest-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core xdg-utils xdotool
+  qt6-translations-l10n
   time
 )
 

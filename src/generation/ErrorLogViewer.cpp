@@ -2,11 +2,11 @@
 
 #include "app/Dialogs.h"
 #include "generation/Writer.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStringList>
 
 namespace tcezq {
 
@@ -31,19 +31,35 @@ ErrorLogDecision errorLogFor(const QString& rowName, const QString& bim, const Q
     return decision;
 }
 
-bool openTextViewer(const QString& path)
+TextFileBytes readTextFile(const QString& path)
 {
-#ifdef Q_OS_WIN
-    return QProcess::startDetached(QStringLiteral("notepad.exe"),
-                                   {QDir::toNativeSeparators(path)});
-#else
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
-#endif
+    TextFileBytes out;
+    if (!QFileInfo::exists(path)) {
+        out.failure = QStringLiteral("o arquivo não existe");
+        return out;
+    }
+    // A FIFO or a device would block the window or never end.
+    if (isSpecialFile(path)) {
+        out.failure = QStringLiteral("o caminho é ") + specialFileKind(path);
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.failure = file.error() == QFileDevice::PermissionsError
+                          ? QStringLiteral("sem permissão de leitura")
+                          : QStringLiteral("o arquivo não pôde ser aberto (%1)").arg(file.errorString());
+        return out;
+    }
+    out.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        out.bytes.clear();
+        out.failure = QStringLiteral("erro de leitura (%1)").arg(file.errorString());
+    }
+    return out;
 }
 
 void openErrorLog(const QString& rowName, const QString& bim, const QString& ano,
-                  const QString& outputFolder, Dialogs& dialogs,
-                  const std::function<bool(const QString&)>& viewer)
+                  const QString& outputFolder, Dialogs& dialogs, const TextViewer& viewer)
 {
     const ErrorLogDecision decision = errorLogFor(rowName, bim, ano, outputFolder);
     switch (decision.choice) {
@@ -53,12 +69,17 @@ void openErrorLog(const QString& rowName, const QString& bim, const QString& ano
         dialogs.message(MsgIcon::Warning, QStringLiteral("Erro"),
                         QStringLiteral("Arquivo de Log não Encontrado!"));
         return;
-    case ErrorLogChoice::Open:
-        if (!viewer(decision.logPath))
+    case ErrorLogChoice::Open: {
+        const TextFileBytes log = readTextFile(decision.logPath);
+        if (!log.failure.isEmpty()) {
             dialogs.message(MsgIcon::Error, QStringLiteral("Erro"),
-                            QStringLiteral("Não foi possível abrir o arquivo %1.")
-                                .arg(QDir::toNativeSeparators(decision.logPath)));
+                            QStringLiteral("Não foi possível ler o arquivo de log %1:\r%2.")
+                                .arg(QDir::toNativeSeparators(decision.logPath), log.failure));
+            return;
+        }
+        viewer(decision.logPath, log.bytes);
         return;
+    }
     }
 }
 

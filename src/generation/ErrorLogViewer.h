@@ -1,8 +1,9 @@
 #pragma once
 // Double-click on the list of generated files: the error log of the selected file is
-// opened in the desktop's text viewer. Only the files whose row of the writer table says
-// so have this (DES, REC, DPF, EMP, SUP and LIC), named by the file key of the last
-// run's bimester and year. Rows of any other file do nothing.
+// read and handed to the program's text viewer. Only the files whose row of the writer
+// table says so have this (DES, REC, DPF, EMP, SUP and LIC), named by the file key of the
+// last run's bimester and year. Rows of any other file do nothing.
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,7 +14,7 @@ class Dialogs;
 
 enum class ErrorLogChoice {
     Nothing,  // no row, or a row of a file without such a log
-    Open,     // open logPath in the text viewer
+    Open,     // show logPath in the text viewer
     NotFound, // tell "Arquivo de Log não Encontrado!"
 };
 
@@ -27,15 +28,21 @@ struct ErrorLogDecision {
 ErrorLogDecision errorLogFor(const QString& rowName, const QString& bim, const QString& ano,
                              const QString& outputFolder);
 
-// Starts the desktop's default text viewer with the file, not waiting for it: no
-// shell, the path is one argument. False when the viewer could not be started.
-bool openTextViewer(const QString& path);
+// A text file read whole: its bytes as they are on disk, or, when it could not be
+// read, the reason in words ("sem permissão de leitura", "o caminho é uma pasta").
+struct TextFileBytes {
+    QByteArray bytes;
+    QString failure; // empty when the file was read
+};
+TextFileBytes readTextFile(const QString& path);
 
-// The whole double-click: opens the log with viewer, or shows "Arquivo de Log não
-// Encontrado!" (title "Erro", warning icon). When the viewer cannot be started, says
-// so (title "Erro", error icon) rather than doing nothing.
+// Shows a log: its path and its bytes (Windows-1252, as the writers leave it).
+using TextViewer = std::function<void(const QString& path, const QByteArray& bytes)>;
+
+// The whole double-click: reads the log and shows it with viewer, or shows "Arquivo de
+// Log não Encontrado!" (title "Erro", warning icon) when there is no log. A log that is
+// there but cannot be read is said (title "Erro", error icon, the path and the reason).
 void openErrorLog(const QString& rowName, const QString& bim, const QString& ano,
-                  const QString& outputFolder, Dialogs& dialogs,
-                  const std::function<bool(const QString&)>& viewer = openTextViewer);
+                  const QString& outputFolder, Dialogs& dialogs, const TextViewer& viewer);
 
 } // namespace tcezq

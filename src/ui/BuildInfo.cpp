@@ -14,7 +14,7 @@ QString buildInfo()
 
 namespace {
 
-// The system's long time format without its time-zone part: the caption shows the
+// The locale's long time format without its time-zone part: the caption shows the
 // wall-clock time of the file, as "hh:mm:ss" would on the desktop.
 QString longTimeWithoutZone(const QLocale& locale, const QTime& time)
 {
@@ -31,7 +31,8 @@ QString mainCaption(const QString& programFile)
     const QFileInfo info(programFile);
     if (programFile.isEmpty() || !info.exists())
         return QStringLiteral("FrmPrincipaltcezq");
-    const QLocale locale = QLocale::system();
+    // The program's locale: pt_BR from start-up on (dd/MM/yyyy HH:mm:ss).
+    const QLocale locale;
     const QDateTime modified = info.lastModified();
     return QStringLiteral("QUBA 8.0 - MODULO TCE - ZQ - Atualizado dia ")
         + locale.toString(modified.date(), QLocale::ShortFormat) + QLatin1Char(' ')

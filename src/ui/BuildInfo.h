@@ -8,9 +8,10 @@ namespace tcezq {
 QString buildInfo();
 
 // Caption of the main window for the given program file: "QUBA 8.0 - MODULO TCE - ZQ -
-// Atualizado dia " + the file's modification date (system short date) and time (system
-// long time, without a zone name) + " - Versão: " + version. When the file does not
-// exist the designed caption "FrmPrincipaltcezq" stays.
+// Atualizado dia " + the file's modification date (short date of the program's locale,
+// dd/MM/yyyy in pt_BR) and time (its long time without a zone name: HH:mm:ss) +
+// " - Versão: " + version. When the file does not exist the designed caption
+// "FrmPrincipaltcezq" stays.
 QString mainCaption(const QString& programFile);
 
 // The title the application carries once the main window has started.

@@ -244,7 +244,7 @@ void HistoryWindow::showReport(const QString& title, const QString& text)
         ReportDialogNames{QStringLiteral("FrmComparacao"), QStringLiteral("LblComparacao"),
                           QStringLiteral("MemoComparacao")},
         title, QStringLiteral("Registros incluídos, excluídos e alterados, e o resumo por tipo de registro:"), text,
-        this);
+        QStringLiteral("comparacao.txt"), dialogs_, this);
     window->setModal(true);
     if (runner_)
         runner_(window.get());

@@ -6,9 +6,9 @@
 #include "app/Session.h"
 #include "courtdb/ImportPreconditions.h"
 #include "generation/SqlQuery.h"
+#include "ui/PortugueseFileDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +69,8 @@ TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
     column->addLayout(body);
 
     chooser_ = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Banco de Dados do Kelu"), QString(),
-                                            QStringLiteral("Arquivo Kelu (Kelu.mdb)"));
+        return chooseOpenPathWithDialog(parent, QStringLiteral("Banco de Dados do Kelu"),
+                                        QStringLiteral("Arquivo Kelu (Kelu.mdb)"));
     };
     connect(confirm, &QPushButton::clicked, this, &TFrmImpKelu::BtnConfirmarClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

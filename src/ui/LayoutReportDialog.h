@@ -1,7 +1,8 @@
 #pragma once
 // The layout report of a generated file that breaks the court's layout, opened from
 // the list of generated files: every problem with its line, record, field and
-// columns, those the file's error log explains set apart.
+// columns, those the file's error log explains set apart. Shown in the program's text
+// viewer (search, copy, save as).
 #include "ui/ReportDialog.h"
 
 namespace tcezq {
@@ -9,7 +10,8 @@ namespace tcezq {
 class LayoutReportDialog : public ReportDialog {
     Q_OBJECT
 public:
-    LayoutReportDialog(const QString& fileName, const QString& report, QWidget* parent = nullptr);
+    LayoutReportDialog(const QString& fileName, const QString& report, Dialogs& dialogs,
+                       QWidget* parent = nullptr);
 };
 
 } // namespace tcezq

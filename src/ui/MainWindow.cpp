@@ -20,6 +20,7 @@
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
+#include "ui/TextFileWindow.h"
 #include "ui/WaitWindow.h"
 #include "ui/WindowParts.h"
 #include "ui/WindowTable.h"
@@ -306,7 +307,6 @@ void TFrmPrincipaltcezq::newGenerationRun()
     file_ = std::make_unique<SubmissionFile>(*files_, Session::localPath(PnGerar_->folderBox()->text()));
     progress_ = std::make_unique<QtProgress>(PnGerar_->fileBar(), PnGerar_->overallBar());
     mirror_ = std::make_unique<FileListMirror>(*files_, PnGerar_->fileList());
-    viewer_ = openTextViewer;
 
     // What a run locks: the scope, the bimester, the folder, the file kind, the
     // bimonthly annexes, the panel's buttons and the registry buttons.
@@ -343,9 +343,9 @@ RunChoices TFrmPrincipaltcezq::runChoices() const
     return PnGerar_->runChoices();
 }
 
-void TFrmPrincipaltcezq::setTextViewer(std::function<bool(const QString&)> viewer)
+void TFrmPrincipaltcezq::setTextViewer(TextViewer viewer)
 {
-    viewer_ = viewer ? std::move(viewer) : std::function<bool(const QString&)>(openTextViewer);
+    viewer_ = std::move(viewer);
 }
 
 void TFrmPrincipaltcezq::gerarClick()
@@ -408,16 +408,25 @@ void TFrmPrincipaltcezq::lstArqsDblClick()
     const int index = list->indexOfTopLevelItem(selected.first());
     if (index >= 0 && index < files_->count() && files_->row(index).state == GeneratedFileState::OutOfLayout) {
         const GeneratedFileRow& row = files_->row(index);
-        auto window = std::make_unique<LayoutReportDialog>(row.name, row.layoutReport, this);
-        window->setModal(true);
-        if (windowRunner_)
-            windowRunner_(window.get());
-        else
-            window->exec();
+        showTextWindow(new LayoutReportDialog(row.name, row.layoutReport, dialogs_, this));
         return;
     }
     const RunContext& last = run_->context();
-    openErrorLog(selected.first()->text(0), last.bim, last.ano, file_->outputFolder(), dialogs_, viewer_);
+    openErrorLog(selected.first()->text(0), last.bim, last.ano, file_->outputFolder(), dialogs_,
+                 viewer_ ? viewer_ : [this](const QString& path, const QByteArray& bytes) {
+                     showTextWindow(TextFileWindow::forFile(path, bytes, dialogs_, this));
+                 });
+}
+
+// The program's text viewer, modal, destroyed when it closes.
+void TFrmPrincipaltcezq::showTextWindow(QDialog* created)
+{
+    std::unique_ptr<QDialog> window(created);
+    window->setModal(true);
+    if (windowRunner_)
+        windowRunner_(window.get());
+    else
+        window->exec();
 }
 
 } // namespace tcezq

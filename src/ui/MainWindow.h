@@ -4,7 +4,8 @@
 // pressed) and the status bar. On first show it runs the start-up checks and fills
 // the entity list. "&Gerar Arquivos" runs a generation run on the panel's choices, with
 // the panel locked while it works; the list of generated files follows the run, and a
-// double-click on a row opens that file's error log.
+// double-click on a row opens that file's error log in the program's text viewer.
+#include "generation/ErrorLogViewer.h"
 #include "generation/RunChoices.h"
 
 #include <QMainWindow>
@@ -57,10 +58,11 @@ public:
     RunChoices runChoices() const;
     // True while a run works.
     bool running() const { return running_; }
-    // Opens an error log from the list (the desktop's text viewer unless replaced).
-    void setTextViewer(std::function<bool(const QString&)> viewer);
-    // Shows a maintenance window modally (exec unless replaced, e.g. by a test that
-    // drives the window itself); the window is destroyed afterwards.
+    // Shows an error log from the list: the program's text viewer (run as the windows
+    // are, see setWindowRunner) unless replaced; an empty function restores it.
+    void setTextViewer(TextViewer viewer);
+    // Shows a maintenance window or a text viewer modally (exec unless replaced, e.g. by
+    // a test that drives the window itself); the window is destroyed afterwards.
     void setWindowRunner(std::function<void(QDialog*)> runner);
     // Opens the window of a row of the window table.
     void openWindow(const WindowRow& row);
@@ -101,6 +103,7 @@ private:
     void FormCreate();
     void FormShow();
     void newGenerationRun();
+    void showTextWindow(QDialog* window);
 
     Session& session_;
     Dialogs& dialogs_;
@@ -115,7 +118,7 @@ private:
     std::unique_ptr<QtWaitNotice> wait_;
     std::unique_ptr<CourtImport> imports_;
     std::unique_ptr<FileListMirror> mirror_;
-    std::function<bool(const QString&)> viewer_;
+    TextViewer viewer_; // empty: the program's text viewer
     std::function<void(QDialog*)> windowRunner_;
     bool running_ = false;
     std::atomic<bool> stop_{false}; // the running generation stops before its next line

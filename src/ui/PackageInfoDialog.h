@@ -1,7 +1,9 @@
 #pragma once
 // "Package Information": shown before the main window when the program is started
-// with the argument "design". It holds an empty tree view, sits in the middle of the
-// screen and closes on Esc.
+// with the argument "design". A tree of what the installation is made of: the program
+// (name, version, build date, file), Qt (version, platform, translations), the database
+// drivers found and the configuration in use. It sits in the middle of the screen and
+// closes on Esc.
 #include <QDialog>
 #include <QStringList>
 
@@ -10,7 +12,8 @@ namespace tcezq {
 class PackageInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PackageInfoDialog(QWidget* parent = nullptr);
+    // programFolder: the folder whose QUBA.INI the program will use.
+    explicit PackageInfoDialog(const QString& programFolder = QString(), QWidget* parent = nullptr);
 
     // True when the second command-line argument (the first after the program's
     // name) is exactly "design".

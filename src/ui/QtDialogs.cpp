@@ -1,8 +1,9 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/PortugueseFileDialog.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,7 @@ QString QtDialogs::displayText(const QString& text)
 void QtDialogs::message(MsgIcon icon, const QString& title, const QString& text)
 {
     QMessageBox box(boxIcon(icon), title, displayText(text), QMessageBox::Ok, parent_);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
@@ -50,6 +52,9 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text, bool default
 {
     QMessageBox box(QMessageBox::Question, title, displayText(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
+    // The buttons name themselves in Portuguese, with Qt's translations or without.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -75,7 +80,7 @@ int QtDialogs::choose(const QString& title, const QString& text, const QStringLi
 
 QString QtDialogs::chooseFolder(const QString& title)
 {
-    return QFileDialog::getExistingDirectory(parent_, title);
+    return chooseFolderWithDialog(parent_, title);
 }
 
 namespace {

@@ -1,47 +1,21 @@
 #include "ui/ReportDialog.h"
 
-#include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "platform/Win1252.h"
 
 namespace tcezq {
 
-ReportDialog::ReportDialog(const ReportDialogNames& names, const QString& title, const QString& caption,
-                           const QString& report, QWidget* parent)
-    : QDialog(parent)
+QByteArray ReportDialog::savedBytes(const QString& report)
 {
-    setObjectName(names.window);
-    setWindowTitle(title);
-
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(names.caption);
-    label->setWordWrap(true);
-
-    text_ = new QPlainTextEdit(this);
-    text_->setObjectName(names.text);
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setPlainText(report);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Fecha&r"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("BtnFechar"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(text_, 1);
-    layout->addWidget(buttons);
-    resize(900, 420);
+    QString text = report;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return toWin1252(text);
 }
 
-QString ReportDialog::report() const
+ReportDialog::ReportDialog(const ReportDialogNames& names, const QString& title, const QString& caption,
+                           const QString& report, const QString& saveName, Dialogs& dialogs, QWidget* parent)
+    : TextFileWindow(names, title, caption, savedBytes(report), saveName, dialogs, parent), report_(report)
 {
-    return text_->toPlainText();
 }
 
 } // namespace tcezq

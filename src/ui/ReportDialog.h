@@ -1,28 +1,27 @@
 #pragma once
-// A read-only report in a fixed-width font under a caption, with a "Fecha&r" button:
-// the layout report of a generated file, the comparison of two archived runs.
-#include <QDialog>
-
-class QPlainTextEdit;
+// A report the program made (the layout report of a generated file, the comparison of
+// two archived runs) in the program's text viewer: search, copy, and "Salvar como..."
+// writing it in Windows-1252 with CR LF line ends, as the program's other texts.
+#include "ui/TextFileWindow.h"
 
 namespace tcezq {
 
-struct ReportDialogNames {
-    QString window;  // the dialog's object name
-    QString caption; // the caption label's
-    QString text;    // the text box's
-};
+using ReportDialogNames = TextWindowNames;
 
-class ReportDialog : public QDialog {
+class ReportDialog : public TextFileWindow {
     Q_OBJECT
 public:
     ReportDialog(const ReportDialogNames& names, const QString& title, const QString& caption,
-                 const QString& report, QWidget* parent = nullptr);
+                 const QString& report, const QString& saveName, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    QString report() const;
+    // The report as it was given.
+    QString report() const { return report_; }
+
+    // The bytes "Salvar como..." writes for a report.
+    static QByteArray savedBytes(const QString& report);
 
 private:
-    QPlainTextEdit* text_ = nullptr;
+    QString report_;
 };
 
 } // namespace tcezq

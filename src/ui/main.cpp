@@ -1,10 +1,11 @@
-// The desktop program: the optional "Package Information" window, then the main
-// window on the program folder's configuration.
+// The desktop program, in Portuguese: the optional "Package Information" window, then
+// the main window on the program folder's configuration.
 #include "app/InterruptSignals.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "ui/MainWindow.h"
 #include "ui/PackageInfoDialog.h"
+#include "ui/Portuguese.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
@@ -15,9 +16,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
+    tcezq::usePortuguese(app);
 
     if (tcezq::PackageInfoDialog::requested(QCoreApplication::arguments())) {
-        tcezq::PackageInfoDialog package;
+        tcezq::PackageInfoDialog package(tcezq::programFolder());
         package.exec();
     }
 

@@ -3,13 +3,16 @@
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QPair>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -88,19 +91,21 @@ TEST_F(ErrorLogViewerTest, MissingLogOfEachNamedFile)
     }
 }
 
-TEST_F(ErrorLogViewerTest, DoubleClickOpensTheLogOrTellsItIsMissing)
+TEST_F(ErrorLogViewerTest, DoubleClickShowsTheLogOrTellsItIsMissing)
 {
-    ASSERT_TRUE(touch(path("log_erro_REC0114S.dat")));
-    QStringList opened;
-    bool starts = true;
-    const auto viewer = [&](const QString& p) {
-        opened << p;
-        return starts;
-    };
+    {
+        QFile log(path("log_erro_REC0114S.dat"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("Registro:1 Sequ\xEAncia:5\r\n");
+    }
+    QList<QPair<QString, QByteArray>> shown;
+    const TextViewer viewer = [&](const QString& p, const QByteArray& bytes) { shown.append({p, bytes}); };
 
     test::RecordingDialogs dialogs;
     openErrorLog("REC0114S.TXT", "01", "2014", dir.path(), dialogs, viewer);
-    EXPECT_EQ(opened, QStringList{path("log_erro_REC0114S.dat")});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].first, path("log_erro_REC0114S.dat"));
+    EXPECT_EQ(shown[0].second, QByteArray("Registro:1 Sequ\xEAncia:5\r\n"));
     EXPECT_TRUE(dialogs.boxes.isEmpty());
 
     openErrorLog("DES0114S.TXT", "01", "2014", dir.path(), dialogs, viewer);
@@ -112,50 +117,54 @@ TEST_F(ErrorLogViewerTest, DoubleClickOpensTheLogOrTellsItIsMissing)
     openErrorLog("OBRAS.TXT", "01", "2014", dir.path(), dialogs, viewer);
     openErrorLog("", "01", "2014", dir.path(), dialogs, viewer);
     EXPECT_EQ(dialogs.boxes.size(), 1);
-    EXPECT_EQ(opened.size(), 1);
-
-    // A viewer that cannot be started is said, not silently ignored.
-    starts = false;
-    openErrorLog("REC0114S.TXT", "01", "2014", dir.path(), dialogs, viewer);
-    ASSERT_EQ(dialogs.boxes.size(), 2);
-    EXPECT_EQ(dialogs.boxes[1].icon, MsgIcon::Error);
-    EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("Erro"));
-    EXPECT_EQ(dialogs.boxes[1].text,
-              QStringLiteral("Não foi possível abrir o arquivo %1.")
-                  .arg(QDir::toNativeSeparators(path("log_erro_REC0114S.dat"))));
+    EXPECT_EQ(shown.size(), 1);
 }
 
-#ifndef Q_OS_WIN
-// The desktop viewer gets the path as one argument, blanks and quotes included, with no
-// shell in between. A stand-in "xdg-open" records what it was given.
-TEST_F(ErrorLogViewerTest, ViewerReceivesThePathAsOneArgument)
+// A log that is there but cannot be read is said, with its path and the reason; the
+// viewer is not opened. (Run as root a file without permissions is still readable, so
+// the cases are what stands at the log's path.)
+TEST_F(ErrorLogViewerTest, UnreadableLogIsSaid)
 {
-    const QString bin = path("bin");
-    ASSERT_TRUE(QDir().mkpath(bin));
-    const QString record = path("arguments.txt");
-    const QString script = bin + "/xdg-open";
-    {
-        QFile f(script);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.toUtf8() + ".tmp'\nmv '"
-                + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n");
+    struct Case {
+        const char* name;
+        QString row;
+        std::function<bool(const QString&)> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder", "DES0114S.TXT", [](const QString& p) { return QDir().mkpath(p); }, "o caminho é uma pasta"},
+        {"a FIFO, which would block the window", "EMP0114.TXT",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "o caminho é um FIFO (pipe nomeado)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString log = path("log_erro_" + c.row.chopped(4) + ".dat");
+        ASSERT_TRUE(c.make(log));
+        test::RecordingDialogs dialogs;
+        int shown = 0;
+        openErrorLog(c.row, "01", "2014", dir.path(), dialogs, [&](const QString&, const QByteArray&) { ++shown; });
+        EXPECT_EQ(shown, 0);
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_EQ(dialogs.boxes[0].icon, MsgIcon::Error);
+        EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Erro"));
+        EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Não foi possível ler o arquivo de log %1:\r%2.")
+                                             .arg(QDir::toNativeSeparators(log), c.reason));
     }
-    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin) + ":" + oldPath);
-    const QString log = path("pasta com espaço/it's $HOME; log.dat");
-    const bool started = openTextViewer(log);
-    qputenv("PATH", oldPath);
-    ASSERT_TRUE(started);
-
-    QDeadlineTimer deadline(10000);
-    while (!QFileInfo::exists(record) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QFile f(record);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), "1\n" + log + "\n");
 }
-#endif
+
+TEST_F(ErrorLogViewerTest, ReadTextFileGivesTheBytesUnchanged)
+{
+    const QByteArray bytes("DESCRI\xC7\xC3O INV\xC1LIDA\r\n\x80\xFF\r\nfim", 27);
+    {
+        QFile f(path("t.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const TextFileBytes read = readTextFile(path("t.dat"));
+    EXPECT_TRUE(read.failure.isEmpty());
+    EXPECT_EQ(read.bytes, bytes);
+    EXPECT_EQ(readTextFile(path("absent.dat")).failure, QStringLiteral("o arquivo não existe"));
+}
 
 } // namespace

@@ -87,9 +87,8 @@ public:
         session = std::make_unique<Session>(fx.programFolder());
         w = std::make_unique<TFrmPrincipaltcezq>(*session, dialogs);
         w->submissionFile().setClock([] { return kWriterTestClock; });
-        w->setTextViewer([this](const QString& path) {
+        w->setTextViewer([this](const QString& path, const QByteArray&) {
             viewed << path;
-            return true;
         });
     }
 

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Package Information"));
         auto* tree = dialog.findChild<QTreeView*>();
         QVERIFY(tree);
-        QVERIFY(!tree->model() || tree->model()->rowCount() == 0);
+        QVERIFY(tree->model() && tree->model()->rowCount() > 0);
         bool wasVisible = false;
         QPoint centre, screenCentre;
         whenModalShows([&](QWidget* modal) {
