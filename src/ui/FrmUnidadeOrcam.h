@@ -31,10 +31,14 @@ public slots:
     void btncancelClick();
 
 protected:
+    // Escape and closing the window: a law typed and not yet saved is asked about.
+    void reject() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void showRow(int row);
+    // The law as the entry fields show it (number, date), to tell whether it changed.
+    QVariantList shownLaw() const;
 
     Dialogs& dialogs_;
     BudgetUnits model_;
@@ -48,6 +52,7 @@ private:
     QPushButton* alterar_ = nullptr;
     QPushButton* btnok_ = nullptr;
     QPushButton* btncancel_ = nullptr;
+    QVariantList lawBeforeChange_;
     bool loaded_ = false;
 };
 

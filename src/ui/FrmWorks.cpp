@@ -6,6 +6,7 @@
 #include "ui/EditMode.h"
 #include "ui/FocusKeys.h"
 #include "ui/FrmWorksLookup.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 
 #include <QButtonGroup>
@@ -101,6 +102,9 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
     connect(alterar_, &QPushButton::clicked, this, &WorksWindow::AlterarClick);
     connect(excluir_, &QPushButton::clicked, this, &WorksWindow::ExcluirClick);
     connect(confirmar_, &QPushButton::clicked, this, &WorksWindow::ConfirmarClick);
+    // Enter moves from field to field; in the last field it presses "Confirmar".
+    confirmar_->setDefault(true);
+    confirmOnEnter(fields_.value(table.fields().last().column), confirmar_);
     connect(fechar_, &QPushButton::clicked, this, &WorksWindow::FecharClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &WorksWindow::AlterarClick);
     connect(lookupButton_, &QToolButton::clicked, this, [this] { runLookup(); });
@@ -209,7 +213,7 @@ QVariantMap WorksWindow::shownValues() const
     for (const WorksField& f : model_.table().fields()) {
         QWidget* w = fields_.value(f.column);
         if (auto* date = qobject_cast<NullableDateEdit*>(w))
-            values.insert(f.column, date->value());
+            values.insert(f.column, shownDate(date));
         else if (f.kind == FieldKind::Situation)
             values.insert(f.column, situation_->checkedId() > 0 ? QString::number(situation_->checkedId()) : QString());
         else if (auto* line = qobject_cast<QLineEdit*>(w))
@@ -242,6 +246,7 @@ void WorksWindow::IncluirClick()
     setChangeMode(true);
     codeField_->setFocus(Qt::OtherFocusReason);
     fechar_->setText(QStringLiteral("Cancela&r"));
+    valuesBeforeChange_ = shownValues();
 }
 
 void WorksWindow::AlterarClick()
@@ -255,6 +260,7 @@ void WorksWindow::AlterarClick()
     setChangeMode(true);
     codeField_->setFocus(Qt::OtherFocusReason);
     fechar_->setText(QStringLiteral("Cancela&r"));
+    valuesBeforeChange_ = shownValues();
 }
 
 void WorksWindow::ExcluirClick()
@@ -285,6 +291,22 @@ void WorksWindow::ConfirmarClick()
                 w->setFocus(Qt::OtherFocusReason);
         }
     }
+}
+
+bool WorksWindow::hasPendingChanges() const
+{
+    return model_.mode() == EditMode::Change && shownValues() != valuesBeforeChange_;
+}
+
+void WorksWindow::reject()
+{
+    const auto save = [this] {
+        ConfirmarClick();
+        return model_.mode() == EditMode::Browse;
+    };
+    const auto discard = [this] { FecharClick(); };
+    if (mayCloseWindow(dialogs_, hasPendingChanges(), save, discard))
+        QDialog::reject();
 }
 
 void WorksWindow::FecharClick()

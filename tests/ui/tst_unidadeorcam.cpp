@@ -3,6 +3,8 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
+#include "EntryHelpers.h"
+#include "registries/EntryCheck.h"
 #include "ui/FrmUnidadeOrcam.h"
 
 #include <QLineEdit>
@@ -102,7 +104,10 @@ private slots:
         button("alterar")->click();
         lei()->setText("999");
         button("btnok")->click();
-        QCOMPARE(boxLines(), QStringList{"Erro: Erro ao Gravar os Dados!!!"});
+        QCOMPARE(dialogs->boxes.size(), 1);
+        QCOMPARE(dialogs->boxes.first().title, QString("Erro"));
+        QVERIFY(dialogs->boxes.first().text.startsWith("Erro ao Gravar os Dados!!!\rOcorreram Problemas...\r"));
+        QVERIFY2(dialogs->boxes.first().text.contains("Lei não aceita"), qPrintable(dialogs->boxes.first().text));
         QCOMPARE(lei()->text(), QString("999"));
         QVERIFY(lei()->isEnabled());
         QVERIFY(button("btnok")->isEnabled());
@@ -123,6 +128,37 @@ private slots:
         QVERIFY(w->isVisible());
         button("btncancel")->click();
         QVERIFY(!w->isVisible());
+    }
+
+    void lettersNeverReachTheLawNumber()
+    {
+        clickButton(button("alterar"));
+        typeOver(lei(), "12x");
+        QCOMPARE(lei()->text(), QString("12"));   // the field takes digits only
+    }
+
+    void enterMovesToTheDateAndConfirmsThere()
+    {
+        clickButton(button("alterar"));
+        typeOver(lei(), "77");
+        QTest::keyClick(lei(), Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(dtLei()));
+        QVERIFY(dialogs->boxes.isEmpty());
+        QTest::keyClick(dtLei(), Qt::Key_Return);
+        QVERIFY(dialogs->boxes.isEmpty());   // saved silently
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|77|2001-02-01"));
+        QVERIFY(button("alterar")->isEnabled());
+    }
+
+    void closingWithATypedLawAsks()
+    {
+        clickButton(button("alterar"));
+        typeOver(lei(), "55");
+        dialogs->threeWay = {YesNoCancel::No};
+        QTest::keyClick(lei(), Qt::Key_Escape);
+        QCOMPARE(boxLines(), QStringList{"Atenção: Deseja gravar as alterações?"});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|10|2001-02-01"));
     }
 };
 
