@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "registries/EntryCheck.h"
+#include "ui/DateField.h"
 #include "ui/FocusKeys.h"
 #include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
@@ -57,7 +58,7 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     // The entry panel: the law first in tab order, the unit's own columns after it.
     lei_ = newEdit("EdLei", this);
     lei_->setValidator(new QIntValidator(0, 2147483647, lei_));
-    dtLei_ = new NullableDateEdit(this);
+    dtLei_ = new DateField(this);
     dtLei_->setObjectName(QStringLiteral("EdDtLei"));
     poder_ = newEdit("EdPoder", this);
     poder_->setInputMask(QStringLiteral("99;_"));
@@ -119,7 +120,7 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     connect(btnok_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::btnokClick);
     // Enter confirms: "Lei Nº" moves on to "Data da Lei", where Enter presses "&Confirmar".
     btnok_->setDefault(true);
-    confirmOnEnter(dtLei_, btnok_);
+    confirmOnEnter(dtLei_->editor(), btnok_);
     connect(btncancel_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::btncancelClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (model_.mode() == EditMode::Browse)
@@ -217,7 +218,7 @@ void TFrmUnidadeOrcam::alterarClick()
 
 QVariantList TFrmUnidadeOrcam::shownLaw() const
 {
-    return {lei_->text(), shownDate(dtLei_)};
+    return {lei_->text(), dtLei_->shownValue()};
 }
 
 void TFrmUnidadeOrcam::reject()
@@ -238,7 +239,7 @@ void TFrmUnidadeOrcam::btnokClick()
     if (row >= 0) {
         // The law as typed is checked first: nothing is saved while a field is refused.
         QString field;
-        const QVariant date = shownDate(dtLei_);
+        const QVariant date = dtLei_->shownValue();
         if (!model_.acceptEntry(lei_->text(), date, &field)) {
             (field == QLatin1String("DT_LEI") ? static_cast<QWidget*>(dtLei_) : lei_)->setFocus(Qt::OtherFocusReason);
             return;

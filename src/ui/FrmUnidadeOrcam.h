@@ -10,6 +10,10 @@
 class QLineEdit;
 
 namespace tcezq {
+class DateField;
+}
+
+namespace tcezq {
 
 class RegistryGrid;
 
@@ -48,7 +52,7 @@ private:
     QLineEdit* unidade_ = nullptr;
     QLineEdit* nome_ = nullptr;
     QLineEdit* lei_ = nullptr;
-    NullableDateEdit* dtLei_ = nullptr;
+    DateField* dtLei_ = nullptr;
     QPushButton* alterar_ = nullptr;
     QPushButton* btnok_ = nullptr;
     QPushButton* btncancel_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "ui/DateField.h"
 #include "ui/EditMode.h"
 #include "ui/FocusKeys.h"
 #include "ui/FrmWorksLookup.h"
@@ -104,7 +105,8 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
     connect(confirmar_, &QPushButton::clicked, this, &WorksWindow::ConfirmarClick);
     // Enter moves from field to field; in the last field it presses "Confirmar".
     confirmar_->setDefault(true);
-    confirmOnEnter(fields_.value(table.fields().last().column), confirmar_);
+    QWidget* last = fields_.value(table.fields().last().column);
+    confirmOnEnter(last->focusProxy() ? last->focusProxy() : last, confirmar_);
     connect(fechar_, &QPushButton::clicked, this, &WorksWindow::FecharClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &WorksWindow::AlterarClick);
     connect(lookupButton_, &QToolButton::clicked, this, [this] { runLookup(); });
@@ -122,7 +124,7 @@ QWidget* WorksWindow::newField(const WorksField& f)
     QWidget* edit = nullptr;
     switch (f.kind) {
     case FieldKind::Date:
-        edit = new NullableDateEdit(this);
+        edit = new DateField(this);
         break;
     case FieldKind::Situation: {
         auto* group = new QGroupBox(f.label, this);
@@ -155,7 +157,7 @@ QWidget* WorksWindow::newField(const WorksField& f)
     // Enter or Down moves on, Up moves back; the amendments' date keeps its own keys.
     const bool ownKeys = f.kind == FieldKind::Date && model_.table().table == QLatin1String("TCEZQ_ADITOBRA");
     if (f.kind != FieldKind::Situation && !ownKeys)
-        FocusKeys::install(edit);
+        FocusKeys::install(edit->focusProxy() ? edit->focusProxy() : edit);
     return edit;
 }
 
@@ -184,7 +186,7 @@ void WorksWindow::showRow(int row)
     for (const WorksField& f : model_.table().fields()) {
         const QVariant v = ok ? rows.value(row, f.column) : QVariant();
         QWidget* w = fields_.value(f.column);
-        if (auto* date = qobject_cast<NullableDateEdit*>(w)) {
+        if (auto* date = qobject_cast<DateField*>(w)) {
             date->setValue(v.toDate());
         } else if (f.kind == FieldKind::Situation) {
             if (QAbstractButton* b = situation_->button(v.toString().toInt())) {
@@ -212,8 +214,8 @@ QVariantMap WorksWindow::shownValues() const
     QVariantMap values;
     for (const WorksField& f : model_.table().fields()) {
         QWidget* w = fields_.value(f.column);
-        if (auto* date = qobject_cast<NullableDateEdit*>(w))
-            values.insert(f.column, shownDate(date));
+        if (auto* date = qobject_cast<DateField*>(w))
+            values.insert(f.column, date->shownValue());
         else if (f.kind == FieldKind::Situation)
             values.insert(f.column, situation_->checkedId() > 0 ? QString::number(situation_->checkedId()) : QString());
         else if (auto* line = qobject_cast<QLineEdit*>(w))

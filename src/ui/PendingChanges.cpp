@@ -1,7 +1,6 @@
 #include "ui/PendingChanges.h"
 
 #include "app/Dialogs.h"
-#include "ui/WindowParts.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -51,17 +50,6 @@ bool mayCloseWindow(Dialogs& dialogs, bool pending, const std::function<bool()>&
         break;
     }
     return false;
-}
-
-QVariant shownDate(const NullableDateEdit* edit)
-{
-    const QString text = edit->text().trimmed();
-    const QDate date = edit->value();
-    if (text.isEmpty())
-        return QDate();
-    if (date.isValid() && text == date.toString(edit->displayFormat()))
-        return date;
-    return text;
 }
 
 void confirmOnCellEnter(QAbstractItemView* grid, QPushButton* button)

@@ -5,6 +5,7 @@
 
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
+#include "ui/DateField.h"
 #include "ui/FrmUnidadeOrcam.h"
 
 #include <QLineEdit>
@@ -36,7 +37,7 @@ class TestUnidadeOrcam : public QObject, private RegistryWindowFixture {
     std::unique_ptr<TFrmUnidadeOrcam> w;
 
     QLineEdit* lei() const { return child<QLineEdit>(w.get(), "EdLei"); }
-    NullableDateEdit* dtLei() const { return child<NullableDateEdit>(w.get(), "EdDtLei"); }
+    DateField* dtLei() const { return child<DateField>(w.get(), "EdDtLei"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(w.get(), name); }
 
 private slots:
@@ -137,14 +138,43 @@ private slots:
         QCOMPARE(lei()->text(), QString("12"));   // the field takes digits only
     }
 
+    // A date that does not exist is refused with its message; nothing is written and
+    // the typed text stays to be corrected.
+    void aBadDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("31 February") << "31/02/2014";
+        QTest::newRow("month 13") << "01/13/2014";
+        QTest::newRow("incomplete") << "12/2014";
+    }
+    void aBadDateIsRefused()
+    {
+        QFETCH(QString, typed);
+        clickButton(button("alterar"));
+        typeOver(lei(), "77");
+        typeOver(dtLei()->editor(), typed);
+        clickButton(button("btnok"));
+        QCOMPARE(boxLines(), QStringList{"Atenção: " + invalidDateMessage("Data da Lei", typed)});
+        QCOMPARE(dialogs->boxes.first().icon, MsgIcon::Warning);
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|10|2001-02-01"));
+        QCOMPARE(dtLei()->text(), typed);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(dtLei()->editor()));
+        QVERIFY(button("btnok")->isEnabled());
+
+        // Corrected, it is saved as typed.
+        typeOver(dtLei()->editor(), "28/02/2014");
+        clickButton(button("btnok"));
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|77|2014-02-28"));
+    }
+
     void enterMovesToTheDateAndConfirmsThere()
     {
         clickButton(button("alterar"));
         typeOver(lei(), "77");
         QTest::keyClick(lei(), Qt::Key_Return);
-        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(dtLei()));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(dtLei()->editor()));
         QVERIFY(dialogs->boxes.isEmpty());
-        QTest::keyClick(dtLei(), Qt::Key_Return);
+        QTest::keyClick(dtLei()->editor(), Qt::Key_Return);
         QVERIFY(dialogs->boxes.isEmpty());   // saved silently
         QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|77|2001-02-01"));
         QVERIFY(button("alterar")->isEnabled());

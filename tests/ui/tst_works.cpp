@@ -6,6 +6,7 @@
 
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
+#include "ui/DateField.h"
 #include "ui/FrmWorks.h"
 #include "ui/FrmWorksLookup.h"
 
@@ -29,9 +30,13 @@ const QString kData = QStringLiteral(
     "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, EMPRESA, MES, ANO) VALUES (0, 1, 'CONSTRUTORA', '02', '2014');"
     "INSERT INTO TCEZQ_ADITOBRA (CODIGO, CODCONTOBRA, NUMEROADITIVO, VALOR) VALUES (0, 1, '01', 686400);");
 
+// The line edit a person types a column into (a date field's text included).
 QLineEdit* edit(QWidget* w, const QString& column)
 {
-    return qobject_cast<QLineEdit*>(static_cast<WorksWindow*>(w)->field(column));
+    QWidget* field = static_cast<WorksWindow*>(w)->field(column);
+    if (auto* date = qobject_cast<DateField*>(field))
+        return date->editor();
+    return qobject_cast<QLineEdit*>(field);
 }
 
 } // namespace
@@ -170,7 +175,7 @@ private slots:
         edit(w.get(), "RESPONSAVEIS")->setText("ENG. ANA");
         child<QPushButton>(w.get(), "btnConfirmar")->click();
         QCOMPARE(boxLines(), QStringList{"Atenção: Campo Data Evento Obrigatório!!!"});
-        qobject_cast<NullableDateEdit*>(w->field("DATAEVENTO"))->setValue(QDate(2014, 2, 10));
+        qobject_cast<DateField*>(w->field("DATAEVENTO"))->setValue(QDate(2014, 2, 10));
         child<QRadioButton>(w.get(), "RbSit3")->setChecked(true);
         child<QPushButton>(w.get(), "btnConfirmar")->click();
         QCOMPARE(rowsOf("SELECT CODCONTOBRA, RESPONSAVEIS, DATAEVENTO, SITOBRA FROM TCEZQ_ACOMPOBRA"),
@@ -251,6 +256,12 @@ private slots:
                                           << "TCEZQ_CONTOBRA";
         QTest::newRow("amendment 12x") << "TFrmAditObra" << "VALOR" << "12x"
                                        << invalidAmountMessage("Valor Aditivo", "12x") << "TCEZQ_ADITOBRA";
+        QTest::newRow("contract date 31/02") << "TFrmContratoObra" << "INICIOCONTRATO" << "31/02/2014"
+                                             << invalidDateMessage("Inicio Contrato", "31/02/2014") << "TCEZQ_CONTOBRA";
+        QTest::newRow("contract date digits only") << "TFrmContratoObra" << "FIMCONTRATO" << "3122014"
+                                                   << invalidDateMessage("Fim Contrato", "3122014") << "TCEZQ_CONTOBRA";
+        QTest::newRow("amendment date 29/02") << "TFrmAditObra" << "DATAADITIVO" << "29/02/2014"
+                                              << invalidDateMessage("Data Aditivo", "29/02/2014") << "TCEZQ_ADITOBRA";
         QTest::newRow("amendment three decimals") << "TFrmAditObra" << "VALORADITADO" << "10,555"
                                                   << invalidAmountMessage("Valor Aditado", "10,555")
                                                   << "TCEZQ_ADITOBRA";
@@ -272,9 +283,23 @@ private slots:
         QCOMPARE(boxLines(), QStringList{"Atenção: " + message});
         QCOMPARE(dialogs->boxes.first().icon, MsgIcon::Warning);
         QCOMPARE(rowsOf("SELECT * FROM " + table), before);
-        QCOMPARE(w->focusWidget(), w->field(column));
+        QCOMPARE(w->focusWidget(), edit(w.get(), column));
         QCOMPARE(edit(w.get(), column)->text(), typed);
         QVERIFY(button(w.get(), "btnConfirmar")->isEnabled());
+    }
+
+    void aDateTypedIsSavedAsTyped()
+    {
+        auto w = open<TFrmContratoObra>();
+        QVERIFY(w);
+        clickButton(button(w.get(), "btnAlterar"));
+        typeOver(edit(w.get(), "INICIOCONTRATO"), "29/02/2016");
+        typeOver(edit(w.get(), "FIMCONTRATO"), "31/12/2016");
+        clickButton(button(w.get(), "btnConfirmar"));
+        QCOMPARE(boxLines(), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
+        QCOMPARE(rowsOf("SELECT INICIOCONTRATO, FIMCONTRATO FROM TCEZQ_CONTOBRA"),
+                 QStringList{"2016-02-29|2016-12-31"});
+        QCOMPARE(edit(w.get(), "INICIOCONTRATO")->text(), QString("29/02/2016"));
     }
 
     void aWrongCnpjCheckDigitAsks()
@@ -288,7 +313,7 @@ private slots:
         QCOMPARE(boxLines(), QStringList{"Atenção: " + taxNumberCheckDigitQuestion("CNPJ", "11222333000180")});
         QVERIFY(dialogs->boxes.first().question);
         QCOMPARE(rowsOf("SELECT CNPJ FROM TCEZQ_CONTOBRA"), QStringList{"NULL"});
-        QCOMPARE(w->focusWidget(), w->field("CNPJ"));
+        QCOMPARE(w->focusWidget(), edit(w.get(), "CNPJ"));
 
         dialogs->boxes.clear();
         dialogs->answers = {true};
@@ -320,7 +345,7 @@ private slots:
         clickButton(button(w.get(), "btnAlterar"));
         typeOver(edit(w.get(), "OBS"), "REVISADA");
         QTest::keyClick(edit(w.get(), "OBS"), Qt::Key_Return);
-        QCOMPARE(w->focusWidget(), w->field("MES"));   // Enter moves on
+        QCOMPARE(w->focusWidget(), edit(w.get(), "MES"));   // Enter moves on
         QVERIFY(dialogs->boxes.isEmpty());
         typeOver(edit(w.get(), "ANO"), "2015");
         QTest::keyClick(edit(w.get(), "ANO"), Qt::Key_Return);   // the last field: Confirmar
