@@ -74,11 +74,13 @@ bool WorksRegistry::excluir(int row)
     if (!dialogs_.askYesNo(QStringLiteral("Atenção"), QStringLiteral("Deseja realmente Excluir o Registro?"), false))
         return false;
     rows_.deleteRow(row);
-    if (!saveChanges(db_, rows_, rules()).ok()) {
+    RefusalReasons reasons(dialogs_);
+    if (!saveChanges(db_, rows_, rules(), reasons.collector()).ok()) {
         // The row is still in the database: it comes back, and no later save tries
         // the delete again.
         rows_.restoreDeleted();
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao Excluir o Regitro!!!"));
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                         reasons.after(QStringLiteral("Erro ao Excluir o Regitro!!!")));
         return false;
     }
     dialogs_.message(MsgIcon::Information, QStringLiteral("Informação"),

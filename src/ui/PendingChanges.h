@@ -2,7 +2,6 @@
 // What every maintenance window does around its save: the question when it is closed
 // (or Escape is pressed) with changes not yet saved, and Enter that presses its
 // confirm button.
-#include <QVariant>
 #include <functional>
 
 class QAbstractItemView;

@@ -187,7 +187,8 @@ TEST_F(WorksTest, ARefusedDeleteBringsTheRowBack)
     model.load();
     dialogs.answers = {true};
     EXPECT_FALSE(model.excluir(1));
-    EXPECT_EQ(boxLines(dialogs).last(), "Erro: Erro ao Excluir o Regitro!!!");
+    EXPECT_TRUE(boxLines(dialogs).last().startsWith("Erro: Erro ao Excluir o Regitro!!!\rOcorreram Problemas...\r"));
+    EXPECT_TRUE(boxLines(dialogs).last().contains("Contrato em uso")) << boxLines(dialogs).last().toStdString();
     ASSERT_EQ(model.rows().rowCount(), 2);
     EXPECT_EQ(model.rows().text(1, "CODIGO"), "3");
     EXPECT_FALSE(model.rows().hasChanges());   // a later save does not try the delete again
