@@ -9,6 +9,8 @@ namespace tcezq {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
 
+enum class YesNoCancel { Yes, No, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -20,6 +22,10 @@ public:
     // A Yes/No question. defaultYes tells which button is the default (and the answer
     // when nobody can be asked).
     virtual bool askYesNo(const QString& title, const QString& text, bool defaultYes) = 0;
+
+    // A Sim / Não / Cancelar question ("Deseja gravar as alterações?"). Closing the box
+    // answers Cancel, and so does a Dialogs that cannot ask anybody.
+    virtual YesNoCancel askYesNoCancel(const QString& title, const QString& text) = 0;
 
     // A choice between named options (the buttons' captions, in order). Returns the
     // index of the option chosen, or -1 when the box was closed without a choice.

@@ -69,6 +69,33 @@ bool TerminalDialogs::askYesNo(const QString& title, const QString& text, bool d
     }
 }
 
+YesNoCancel TerminalDialogs::askYesNoCancel(const QString& title, const QString& text)
+{
+    print(out_, QStringLiteral("[pergunta: %1] %2\n").arg(title, terminalText(text)));
+    if (answer_ == Answer::Yes || answer_ == Answer::No) {
+        const bool yes = answer_ == Answer::Yes;
+        print(out_, yes ? QStringLiteral("-> Sim\n") : QStringLiteral("-> Não\n"));
+        return yes ? YesNoCancel::Yes : YesNoCancel::No;
+    }
+    if (!isatty(STDIN_FILENO)) {
+        print(out_, QStringLiteral("-> Cancelar (sem terminal para perguntar)\n"));
+        return YesNoCancel::Cancel;
+    }
+    for (;;) {
+        print(stderr, QStringLiteral("Sim/Não/Cancelar [s/n/C]? "));
+        char line[64];
+        if (!std::fgets(line, sizeof line, stdin))
+            return YesNoCancel::Cancel;
+        const QString a = QString::fromLocal8Bit(line).trimmed().toLower();
+        if (a == QLatin1String("s") || a == QLatin1String("sim") || a == QLatin1String("y"))
+            return YesNoCancel::Yes;
+        if (a == QLatin1String("n") || a == QLatin1String("nao") || a == QLatin1String("não"))
+            return YesNoCancel::No;
+        if (a.isEmpty() || a == QLatin1String("c") || a == QLatin1String("cancelar"))
+            return YesNoCancel::Cancel;
+    }
+}
+
 int TerminalDialogs::choose(const QString& title, const QString& text, const QStringList& options)
 {
     print(out_, QStringLiteral("[escolha: %1] %2\n").arg(title, terminalText(text)));

@@ -19,6 +19,8 @@ public:
 
     void message(MsgIcon icon, const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text, bool defaultYes) override;
+    // --sim / --nao answer Sim / Não; otherwise asked on the terminal, Cancelar without one.
+    YesNoCancel askYesNoCancel(const QString& title, const QString& text) override;
     int choose(const QString& title, const QString& text, const QStringList& options) override;
     QString chooseFolder(const QString& title) override;
     void requestQuit() override { quitRequested_ = true; }

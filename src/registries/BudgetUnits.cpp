@@ -1,6 +1,8 @@
 #include "registries/BudgetUnits.h"
 
 #include "app/Dialogs.h"
+#include "registries/EntryCheck.h"
+#include "registries/RefusalReasons.h"
 
 #include <QDate>
 
@@ -45,6 +47,24 @@ void BudgetUnits::cancelar()
     mode_ = EditMode::Browse;
 }
 
+bool BudgetUnits::acceptEntry(const QString& leiNumero, const QVariant& dtLei, QString* field)
+{
+    const auto refuse = [&](const char* column, const QString& message) {
+        dialogs_.message(MsgIcon::Warning, QStringLiteral("Atenção"), message);
+        if (field)
+            *field = QString::fromLatin1(column);
+        return false;
+    };
+    const QString lei = leiNumero.trimmed();
+    const auto digits = parseWholeNumber(lei, 10);
+    if (!lei.isEmpty() && (!digits || digits->toLongLong() > 2147483647))
+        return refuse("LEI_NUMERO", invalidWholeNumberMessage(QStringLiteral("Lei Nº"), leiNumero));
+    if (dtLei.metaType().id() != QMetaType::QDate && !dtLei.toString().trimmed().isEmpty()
+        && !parseDate(dtLei.toString()))
+        return refuse("DT_LEI", invalidDateMessage(QStringLiteral("Data da Lei"), dtLei.toString()));
+    return true;
+}
+
 void BudgetUnits::post(int row, const QString& leiNumero, const QDate& dtLei)
 {
     const QString lei = leiNumero.trimmed();
@@ -54,9 +74,10 @@ void BudgetUnits::post(int row, const QString& leiNumero, const QDate& dtLei)
 
 SaveResult BudgetUnits::confirmar()
 {
-    const SaveResult result = saveChanges(db_, rows_, rules());
+    RefusalReasons reasons(dialogs_);
+    const SaveResult result = saveChanges(db_, rows_, rules(), reasons.collector());
     if (!result.ok()) {
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar os Dados!!!"));
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), reasons.after(QStringLiteral("Erro ao Gravar os Dados!!!")));
         return result;
     }
     cancelar();

@@ -29,11 +29,15 @@ public:
     bool alterar();
     // "Cancela&r": the typed law dropped, fresh list, browse mode.
     void cancelar();
+    // The law as typed: "Lei Nº" a whole number (or empty), "Data da Lei" a real date
+    // (a QDate, invalid for none, or the text shown when it is not a date). False after
+    // the message naming the field; field then names the column to correct.
+    bool acceptEntry(const QString& leiNumero, const QVariant& dtLei, QString* field = nullptr);
     // The law typed for a row (LEI_NUMERO as typed, empty for none; DT_LEI a date or
     // none).
     void post(int row, const QString& leiNumero, const QDate& dtLei);
     // "&Confirmar": on success browse mode over a fresh list, silently; on failure
-    // the error message, and change mode with the typed law still pending so it can
+    // the error message with the database's reason, and change mode with the typed law still pending so it can
     // be corrected and confirmed again.
     SaveResult confirmar();
 

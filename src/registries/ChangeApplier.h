@@ -39,7 +39,8 @@ struct SaveResult {
     bool nothingToApply = false;
     int failed = 0;              // changes the database refused
     QString error;               // the transaction could not begin or commit
-    bool ok() const { return failed == 0 && error.isEmpty(); }
+    int invalidRow = -1;         // a row whose typed value was refused before saving
+    bool ok() const { return failed == 0 && error.isEmpty() && invalidRow < 0; }
 };
 
 // Saves the log: nothing to apply is a success of its own (the database is not

@@ -16,6 +16,7 @@ class Dialogs;
 struct CourtCodeTable {
     QString query;     // the list, in the order shown
     TableRules rules;  // COD_TCE updated on the row's key
+    QString nameColumn;  // names a row in a message
 
     static CourtCodeTable entities();
     static CourtCodeTable funds();
@@ -34,11 +35,16 @@ public:
     void alterar();
     // "Fecha&r" / "Cancela&r": fresh list (typed codes dropped), browse mode.
     void cancelar();
-    // "&Confirmar": on success browse mode over a fresh list and the success message;
-    // on failure the error message, change mode and the typed codes kept.
+    // "&Confirmar": a typed code that is not one to four digits is refused with its
+    // message before anything is saved (invalidRow). On success browse mode over a
+    // fresh list and the success message; on failure the error message with the
+    // database's reason, change mode and the typed codes kept.
     SaveResult confirmar();
 
 private:
+    // The first changed row whose code is refused, after its message; -1 when none.
+    int refuseInvalidCodes() const;
+
     QSqlDatabase db_;
     Dialogs& dialogs_;
     CourtCodeTable table_;

@@ -3,13 +3,15 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/ErrorTranslator.h"
+#include "registries/CourtRevenues.h"
 
 #include <QHash>
 
 namespace tcezq {
 
-DeductionRevenues::DeductionRevenues(QSqlDatabase db, Dialogs& dialogs, ErrorTranslator& translator)
-    : db_(std::move(db)), dialogs_(dialogs), translator_(translator)
+DeductionRevenues::DeductionRevenues(QSqlDatabase db, Dialogs& dialogs, ErrorTranslator& translator,
+                                     QString tablesDir)
+    : db_(std::move(db)), dialogs_(dialogs), translator_(translator), tablesDir_(std::move(tablesDir))
 {
 }
 
@@ -110,7 +112,14 @@ bool DeductionRevenues::assign(int row, const QString& courtCode, const QString&
 
 SaveResult DeductionRevenues::confirmar()
 {
-    const SaveResult result = saveChanges(db_, rows_, group_ == QLatin1String("97") ? rules97() : rules95(),
+    SaveResult result;
+    if (rows_.hasChanges()) {
+        result.invalidRow = refuseInvalidCourtRevenues(rows_, CourtRevenueCodes::load(tablesDir_),
+                                                       QStringLiteral("CODRE"), dialogs_);
+        if (result.invalidRow >= 0)
+            return result;
+    }
+    result = saveChanges(db_, rows_, group_ == QLatin1String("97") ? rules97() : rules95(),
                                           [this](const QString& message) { translator_.translate(message); });
     if (!result.ok()) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"));

@@ -17,7 +17,8 @@ class ErrorTranslator;
 
 class DeductionRevenues {
 public:
-    DeductionRevenues(QSqlDatabase db, Dialogs& dialogs, ErrorTranslator& translator);
+    // tablesDir holds the court revenue table the typed codes are checked against.
+    DeductionRevenues(QSqlDatabase db, Dialogs& dialogs, ErrorTranslator& translator, QString tablesDir);
 
     static QString groupQuery();
     static QString list95Query();
@@ -49,7 +50,9 @@ public:
     // refused with its message. True when the row changed.
     bool assign(int row, const QString& courtCode, const QString& mov);
 
-    // "&Confirmar": saves in one transaction; each refused row goes through the error
+    // "&Confirmar": a typed court code the court revenue table does not list (or a
+    // heading) is refused with its message and nothing is saved; otherwise saves in
+    // one transaction; each refused row goes through the error
     // translation; on failure the changes stay pending in change mode.
     SaveResult confirmar();
 
@@ -57,6 +60,7 @@ private:
     QSqlDatabase db_;
     Dialogs& dialogs_;
     ErrorTranslator& translator_;
+    QString tablesDir_;
     QString group_;
     RecordSet rows_;
     EditMode mode_ = EditMode::Browse;

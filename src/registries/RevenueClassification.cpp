@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/TransactionGuard.h"
 #include "registries/CourtRevenues.h"
+#include "registries/RefusalReasons.h"
 
 namespace tcezq {
 
@@ -87,9 +88,19 @@ QList<int> RevenueClassification::assign(int row, const QString& courtCode, cons
 
 SaveResult RevenueClassification::confirmar()
 {
-    const SaveResult result = saveChanges(db_, rows_, rules());
+    SaveResult result;
+    if (rows_.hasChanges()) {
+        // Every typed code must be one the court's table lists; nothing is saved otherwise.
+        result.invalidRow = refuseInvalidCourtRevenues(rows_, CourtRevenueCodes::load(tablesDir_),
+                                                       QStringLiteral("CODRE"), dialogs_);
+        if (result.invalidRow >= 0)
+            return result;
+    }
+    RefusalReasons reasons(dialogs_);
+    result = saveChanges(db_, rows_, rules(), reasons.collector());
     if (!result.ok()) {
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"));
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                         reasons.after(QStringLiteral("Erro ao efetuar a Alteração!")));
         return result;
     }
     cancelar();

@@ -45,7 +45,9 @@ public:
     // rows changed.
     QList<int> assign(int row, const QString& courtCode, const QString& mov);
 
-    // "&Confirmar": saves the pending changes in one transaction. On success the
+    // "&Confirmar": a typed court code that the court revenue table does not list (or
+    // a heading) is refused with its message and nothing is saved (invalidRow tells
+    // the row). Otherwise saves the pending changes in one transaction. On success the
     // window returns to browse mode over a fresh list and the success message is
     // shown; on failure the changes stay pending in change mode.
     SaveResult confirmar();

@@ -2,6 +2,8 @@
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
+#include "registries/EntryCheck.h"
+#include "registries/RefusalReasons.h"
 
 #include <QDate>
 
@@ -11,20 +13,20 @@
 
 namespace tcezq {
 
-QVariant storedValue(FieldKind kind, const QVariant& shown)
+QVariant storedValue(const WorksField& field, const QVariant& shown)
 {
-    if (kind == FieldKind::Date) {
-        const QDate d = shown.toDate();
+    if (field.kind == FieldKind::Date) {
+        const QDate d = shown.metaType().id() == QMetaType::QDate ? shown.toDate()
+                                                                   : parseDate(shown.toString()).value_or(QDate());
         return d.isValid() ? QVariant(d) : QVariant();
     }
-    QString text = shown.toString().trimmed();
+    const QString text = shown.toString().trimmed();
     if (text.isEmpty())
         return QVariant();
-    if (kind == FieldKind::Decimal) {
-        text.remove(QLatin1Char(' '));
-        if (text.contains(QLatin1Char(',')))
-            text = text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    }
+    if (field.kind == FieldKind::Decimal)
+        return parseAmount(text).value_or(text);
+    if (field.rule == EntryRule::Month)
+        return parseMonth(text).value_or(text);
     return text;
 }
 
@@ -72,11 +74,13 @@ bool WorksRegistry::excluir(int row)
     if (!dialogs_.askYesNo(QStringLiteral("Atenção"), QStringLiteral("Deseja realmente Excluir o Registro?"), false))
         return false;
     rows_.deleteRow(row);
-    if (!saveChanges(db_, rows_, rules()).ok()) {
+    RefusalReasons reasons(dialogs_);
+    if (!saveChanges(db_, rows_, rules(), reasons.collector()).ok()) {
         // The row is still in the database: it comes back, and no later save tries
         // the delete again.
         rows_.restoreDeleted();
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao Excluir o Regitro!!!"));
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                         reasons.after(QStringLiteral("Erro ao Excluir o Regitro!!!")));
         return false;
     }
     dialogs_.message(MsgIcon::Information, QStringLiteral("Informação"),
@@ -106,24 +110,89 @@ std::optional<QString> WorksRegistry::missingField(const QVariantMap& shown) con
     return std::nullopt;
 }
 
-void WorksRegistry::post(int row, const QVariantMap& values)
+namespace {
+
+// The message for a field whose text is refused; empty when it is accepted.
+QString refusal(const WorksField& f, const QString& text)
 {
-    for (const WorksField& f : table_.fields())
-        if (values.contains(f.column))
-            rows_.setValue(row, f.column, storedValue(f.kind, values.value(f.column)));
+    if (text.isEmpty())
+        return {};
+    switch (f.kind) {
+    case FieldKind::Decimal:
+        return parseAmount(text) ? QString() : invalidAmountMessage(f.label, text);
+    case FieldKind::Integer: {
+        const auto digits = parseWholeNumber(text, 10);
+        return digits && digits->toLongLong() <= INT_MAX ? QString() : invalidWholeNumberMessage(f.label, text);
+    }
+    case FieldKind::Date:
+        return parseDate(text) ? QString() : invalidDateMessage(f.label, text);
+    case FieldKind::Text:
+    case FieldKind::Situation:
+        break;
+    }
+    switch (f.rule) {
+    case EntryRule::WholeNumber:
+        return parseWholeNumber(text, f.maxLength) ? QString() : invalidWholeNumberMessage(f.label, text);
+    case EntryRule::Month:
+        return parseMonth(text) ? QString() : invalidMonthMessage(f.label, text);
+    case EntryRule::Year:
+        return parseYear(text) ? QString() : invalidYearMessage(f.label, text);
+    case EntryRule::TaxNumber:
+        return checkTaxNumber(text) == TaxNumberCheck::Malformed ? invalidTaxNumberMessage(f.label, text) : QString();
+    case EntryRule::Free:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> WorksRegistry::refusedField(const QVariantMap& shown, QVariantMap* values) const
+{
+    QVariantMap stored;
+    for (const WorksField& f : table_.fields()) {
+        if (!shown.contains(f.column))
+            continue;
+        const QVariant v = shown.value(f.column);
+        // A date edit gives a date; only a text it could not read as one is checked.
+        const QString text = v.metaType().id() == QMetaType::QDate ? QString() : v.toString().trimmed();
+        if (const QString message = refusal(f, text); !message.isEmpty()) {
+            dialogs_.message(MsgIcon::Warning, QStringLiteral("Atenção"), message);
+            return f.column;
+        }
+        if (f.rule == EntryRule::TaxNumber && !text.isEmpty() && checkTaxNumber(text) == TaxNumberCheck::WrongCheckDigit
+            && !dialogs_.askYesNo(QStringLiteral("Atenção"), taxNumberCheckDigitQuestion(f.label, text), false))
+            return f.column;
+        stored.insert(f.column, storedValue(f, v));
+    }
+    if (values)
+        *values = stored;
+    return std::nullopt;
+}
+
+void WorksRegistry::post(int row, const QVariantMap& stored)
+{
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        rows_.setValue(row, it.key(), it.value());
 }
 
 bool WorksRegistry::confirmar(int row, const QVariantMap& values, QString* missing)
 {
-    if (const auto field = missingField(values)) {
+    QVariantMap stored;
+    auto field = missingField(values);
+    if (!field)
+        field = refusedField(values, &stored);
+    if (field) {
         if (missing)
             *missing = *field;
         return false;
     }
     if (row >= 0 && row < rows_.rowCount())
-        post(row, values);
-    if (!saveChanges(db_, rows_, rules()).ok()) {
-        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar o Regitro!!!"));
+        post(row, stored);
+    RefusalReasons reasons(dialogs_);
+    if (!saveChanges(db_, rows_, rules(), reasons.collector()).ok()) {
+        dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
+                         reasons.after(QStringLiteral("Erro ao Gravar o Regitro!!!")));
         return false;
     }
     dialogs_.message(MsgIcon::Information, QStringLiteral("Informação"),

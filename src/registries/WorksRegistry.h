@@ -42,10 +42,19 @@ public:
     // the table's order, after its message; nullopt when every one is filled.
     std::optional<QString> missingField(const QVariantMap& shown) const;
 
-    // "Confirmar" of row with the values of the entry fields (text as shown, a date
-    // or an invalid QDate): the required fields, then the save. True when saved (the
-    // window is then back in browse mode over a fresh table); false with the row
-    // still pending in change mode.
+    // Every entry field checked as its kind and rule require (amounts in the Brazilian
+    // form, whole numbers, month 1 to 12, a four-digit year, real dates, CNPJ/CPF
+    // digits with their check digits). The first refused one gets its message and
+    // its column is returned; a wrong check digit is a question ("Confirma assim
+    // mesmo?") and refuses only when answered No. On success values holds what is
+    // stored for each field.
+    std::optional<QString> refusedField(const QVariantMap& shown, QVariantMap* values = nullptr) const;
+
+    // "Confirmar" of row with the values of the entry fields (text as shown; a date, an
+    // invalid QDate for none, or the text of a date edit that holds no real date): the
+    // required fields, the checks, then the save. True when saved (the window is then
+    // back in browse mode over a fresh table); false with the row still pending in
+    // change mode and, when a field is to blame, its column in missing.
     bool confirmar(int row, const QVariantMap& values, QString* missing = nullptr);
 
     // Whether a row with the typed code exists (the code bound as a value). A code
@@ -57,7 +66,7 @@ public:
                                      const std::function<std::optional<QString>()>& openLookup) const;
 
 private:
-    void post(int row, const QVariantMap& values);
+    void post(int row, const QVariantMap& stored);
 
     QSqlDatabase db_;
     Dialogs& dialogs_;
@@ -66,8 +75,8 @@ private:
     EditMode mode_ = EditMode::Browse;
 };
 
-// The value a typed entry goes to the database as: NULL for an empty entry, a
-// decimal with "." for ",", a date as it is.
-QVariant storedValue(FieldKind kind, const QVariant& shown);
+// The value an accepted entry goes to the database as: NULL for an empty entry, an
+// amount as "1234.56", a month as two digits, a date as it is.
+QVariant storedValue(const WorksField& field, const QVariant& shown);
 
 } // namespace tcezq

@@ -8,22 +8,27 @@ namespace {
 
 WorksField text(const char* column, const char* label, int length)
 {
-    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Text, length};
+    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Text, length, EntryRule::Free};
+}
+
+WorksField checked(const char* column, const char* label, int length, EntryRule rule)
+{
+    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Text, length, rule};
 }
 
 WorksField integer(const char* column, const char* label)
 {
-    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Integer, 0};
+    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Integer, 0, EntryRule::Free};
 }
 
 WorksField decimal(const char* column, const char* label)
 {
-    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Decimal, 0};
+    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Decimal, 0, EntryRule::Free};
 }
 
 WorksField date(const char* column, const char* label)
 {
-    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Date, 0};
+    return {QString::fromLatin1(column), QString::fromUtf8(label), FieldKind::Date, 0, EntryRule::Free};
 }
 
 RequiredField need(const char* column, const char* message)
@@ -55,12 +60,15 @@ const WorksTable& WorksTable::works()
         {
             {integer("EMPRESA", "Entidade"), text("DESCRICAO", "Descrição da Obra", 150),
              text("OBJETIVO", "Objetivo da Obra", 50)},
-            {text("LOCALIZACAO", "Localização", 50), text("CODCIDADE", "IdCidade", 6), text("FONTE1", "Fonte1", 3),
+            {text("LOCALIZACAO", "Localização", 50), checked("CODCIDADE", "IdCidade", 6, EntryRule::WholeNumber),
+             checked("FONTE1", "Fonte1", 3, EntryRule::WholeNumber),
              decimal("VLR_FONTE1", "Valor Fonte1")},
-            {text("FONTE2", "Fonte2", 3), decimal("VLR_FONTE2", "Valor Fonte2"), text("FONTE3", "Fonte3", 3),
+            {checked("FONTE2", "Fonte2", 3, EntryRule::WholeNumber), decimal("VLR_FONTE2", "Valor Fonte2"),
+             checked("FONTE3", "Fonte3", 3, EntryRule::WholeNumber),
              decimal("VLR_FONTE3", "Valor Fonte3"), decimal("VLRORCAMENTO", "Orçamento Base"),
              text("PROJETOEXISTENTE", "Projetos Existentes", 255)},
-            {text("OBS", "Observações", 100), text("MES", "Mês", 2), text("ANO", "Ano", 4)},
+            {text("OBS", "Observações", 100), checked("MES", "Mês", 2, EntryRule::Month),
+             checked("ANO", "Ano", 4, EntryRule::Year)},
         },
         {need("EMPRESA", "Campo Entidade Obrigatório!!!"),
          need("OBJETIVO", "Campo Objetivo da Obra Obrigatório!!!"),
@@ -83,13 +91,14 @@ const WorksTable& WorksTable::contracts()
         {
             {integer("CODOBRA", "Obra"), text("SERVICO", "Descrição do Serviço", 255),
              text("EMPRESA", "Descrição da Empresa", 50)},
-            {text("CNPJ", "CNPJ", 14), text("PROCLICIT", "Licitação", 10), text("NUMEROCONTRATO", "Contrato", 50),
+            {checked("CNPJ", "CNPJ", 14, EntryRule::TaxNumber), text("PROCLICIT", "Licitação", 10), text("NUMEROCONTRATO", "Contrato", 50),
              decimal("VALORCONTRATO", "Valor Total Contrato"), decimal("EXECUTADOEXERCICIO", "Vlr.Executado"),
              decimal("AEXECUTAR", "Vlr.A Executar")},
             {text("ART", "Art.", 50), decimal("ISS", "Valor ISS"), text("CMA", "Número CMA", 10),
              decimal("INSS", "Valor INSS")},
             {text("FISCALCONTRATO", "Nome do Fiscal do Contrato", 255), date("INICIOCONTRATO", "Inicio Contrato"),
-             date("FIMCONTRATO", "Fim Contrato"), text("MES", "Mês", 2), text("ANO", "Ano", 4)},
+             date("FIMCONTRATO", "Fim Contrato"), checked("MES", "Mês", 2, EntryRule::Month),
+             checked("ANO", "Ano", 4, EntryRule::Year)},
         },
         {need("CODOBRA", "Campo Obra Obrigatório!!!"), need("MES", "Campo Mês Obrigatório!!!"),
          need("ANO", "Campo Ano Obrigatório!!!")},
@@ -109,7 +118,7 @@ const WorksTable& WorksTable::followUps()
         {
             {integer("CODCONTOBRA", "Cod.Contrato"), text("RESPONSAVEIS", "Responsável", 255),
              date("DATAEVENTO", "Data Evento")},
-            {{QStringLiteral("SITOBRA"), QStringLiteral("Situação da Obra"), FieldKind::Situation, 1}},
+            {{QStringLiteral("SITOBRA"), QStringLiteral("Situação da Obra"), FieldKind::Situation, 1, EntryRule::Free}},
             {text("JUSTIFICATIVA", "Justificativa", 255)},
         },
         {need("CODCONTOBRA", "Campo Codigo do Contrato Obrigatório!!!"),

@@ -10,11 +10,16 @@ namespace tcezq {
 
 enum class FieldKind { Text, Integer, Decimal, Date, Situation };
 
+// What a text column must hold to be saved (the works file reads these columns as
+// numbers, months, years and tax numbers).
+enum class EntryRule { Free, WholeNumber, Month, Year, TaxNumber };
+
 struct WorksField {
     QString column;
     QString label;
     FieldKind kind = FieldKind::Text;
     int maxLength = 0;     // characters of a text column; 0: not text
+    EntryRule rule = EntryRule::Free;
 };
 
 struct RequiredField {

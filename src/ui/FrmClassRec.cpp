@@ -6,6 +6,7 @@
 #include "registries/CourtRevenues.h"
 #include "ui/FrmPesTCE.h"
 #include "ui/GridEditing.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 
 #include <QLabel>
@@ -92,6 +93,9 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
     connect(reclassificar_, &QPushButton::clicked, this, &TFrmClassRec::reclassificarClick);
     connect(pesq_, &QPushButton::clicked, this, &TFrmClassRec::pesqClick);
     connect(Confirmar_, &QPushButton::clicked, this, &TFrmClassRec::ConfirmarClick);
+    // Enter confirms: in a cell once its value is in, elsewhere through the default button.
+    Confirmar_->setDefault(true);
+    confirmOnCellEnter(grid_, Confirmar_);
     connect(Fechar_, &QPushButton::clicked, this, &TFrmClassRec::FecharClick);
     connect(pesquisar_, &QToolButton::clicked, this, &TFrmClassRec::pesquisarClick);
     onEnter(MaskEdit1_, [this] { pesquisarClick(); });
@@ -160,8 +164,20 @@ void TFrmClassRec::pesqClick()
 
 void TFrmClassRec::ConfirmarClick()
 {
-    confirmGridChanges(*grid_, model_);
+    confirmGridChanges(*grid_, model_, dialogs_);
     showMode();
+}
+
+void TFrmClassRec::reject()
+{
+    const bool pending = hasPendingGridChanges(*grid_, model_);
+    const auto save = [this] {
+        ConfirmarClick();
+        return model_.mode() == EditMode::Browse;
+    };
+    const auto discard = [this] { FecharClick(); };
+    if (mayCloseWindow(dialogs_, pending, save, discard))
+        QDialog::reject();
 }
 
 void TFrmClassRec::FecharClick()

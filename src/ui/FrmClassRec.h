@@ -36,6 +36,9 @@ public slots:
     void pesquisarClick();
 
 protected:
+    // Escape and closing the window: with changes not yet saved, the person is asked
+    // whether to save them first.
+    void reject() override;
     void showEvent(QShowEvent* event) override;
 
 private:

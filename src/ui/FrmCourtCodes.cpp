@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "ui/GridEditing.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 
 #include <QLabel>
@@ -53,6 +54,9 @@ CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable ta
 
     connect(alterar_, &QPushButton::clicked, this, &CourtCodeWindow::alterarClick);
     connect(Confirmar_, &QPushButton::clicked, this, &CourtCodeWindow::ConfirmarClick);
+    // Enter confirms: in a cell once its value is in, elsewhere through the default button.
+    Confirmar_->setDefault(true);
+    confirmOnCellEnter(grid_, Confirmar_);
     connect(Fechar_, &QPushButton::clicked, this, &CourtCodeWindow::FecharClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (model_.mode() == EditMode::Browse)
@@ -93,8 +97,20 @@ void CourtCodeWindow::alterarClick()
 
 void CourtCodeWindow::ConfirmarClick()
 {
-    confirmGridChanges(*grid_, model_);
+    confirmGridChanges(*grid_, model_, dialogs_);
     showMode();
+}
+
+void CourtCodeWindow::reject()
+{
+    const bool pending = hasPendingGridChanges(*grid_, model_);
+    const auto save = [this] {
+        ConfirmarClick();
+        return model_.mode() == EditMode::Browse;
+    };
+    const auto discard = [this] { FecharClick(); };
+    if (mayCloseWindow(dialogs_, pending, save, discard))
+        QDialog::reject();
 }
 
 void CourtCodeWindow::FecharClick()

@@ -23,6 +23,9 @@ public slots:
     void FecharClick();
 
 protected:
+    // Escape and closing the window: with changes not yet saved, the person is asked
+    // whether to save them first.
+    void reject() override;
     CourtCodeWindow(const WindowContext& context, CourtCodeTable table, const char* name, const QString& title,
                     QList<GridColumn> columns, QWidget* parent);
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "ui/FrmPesTCE.h"
 #include "ui/GridEditing.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
       dialogs_(context.dialogs),
       session_(context.session),
       translator_(context.dialogs, [folder = context.session.programFolder()] { return readLockState(folder); }),
-      model_(context.session.conexao(), context.dialogs, translator_)
+      model_(context.session.conexao(), context.dialogs, translator_, context.session.resolve(QStringLiteral("TD")))
 {
     setObjectName(QStringLiteral("FrmDeducao"));
     setWindowTitle(QStringLiteral("Classifica Receita de Dedução"));
@@ -63,6 +64,9 @@ TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
     connect(alterar_, &QPushButton::clicked, this, &TFrmDeducao::alterarClick);
     connect(pesq_, &QPushButton::clicked, this, &TFrmDeducao::pesqClick);
     connect(Confirmar_, &QPushButton::clicked, this, &TFrmDeducao::ConfirmarClick);
+    // Enter confirms: in a cell once its value is in, elsewhere through the default button.
+    Confirmar_->setDefault(true);
+    confirmOnCellEnter(grid_, Confirmar_);
     connect(Fechar_, &QPushButton::clicked, this, &TFrmDeducao::FecharClick);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), grid_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f1, &QShortcut::activated, this, [this] {
@@ -128,8 +132,20 @@ void TFrmDeducao::pesqClick()
 
 void TFrmDeducao::ConfirmarClick()
 {
-    confirmGridChanges(*grid_, model_);
+    confirmGridChanges(*grid_, model_, dialogs_);
     showMode();
+}
+
+void TFrmDeducao::reject()
+{
+    const bool pending = hasPendingGridChanges(*grid_, model_);
+    const auto save = [this] {
+        ConfirmarClick();
+        return model_.mode() == EditMode::Browse;
+    };
+    const auto discard = [this] { FecharClick(); };
+    if (mayCloseWindow(dialogs_, pending, save, discard))
+        QDialog::reject();
 }
 
 void TFrmDeducao::FecharClick()

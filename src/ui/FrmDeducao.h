@@ -29,6 +29,9 @@ public slots:
     void FecharClick();
 
 protected:
+    // Escape and closing the window: with changes not yet saved, the person is asked
+    // whether to save them first.
+    void reject() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -3,7 +3,10 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "registries/EntryCheck.h"
+#include "ui/DateField.h"
 #include "ui/FocusKeys.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 
 #include <QApplication>
@@ -54,7 +57,7 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     // The entry panel: the law first in tab order, the unit's own columns after it.
     lei_ = newEdit("EdLei", this);
     lei_->setValidator(new QIntValidator(0, 2147483647, lei_));
-    dtLei_ = new NullableDateEdit(this);
+    dtLei_ = new DateField(this);
     dtLei_->setObjectName(QStringLiteral("EdDtLei"));
     // The unit's own codes are never typed into: each shows its code as stored (an
     // organ has three digits, "001").
@@ -115,6 +118,9 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
 
     connect(alterar_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::alterarClick);
     connect(btnok_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::btnokClick);
+    // Enter confirms: "Lei Nº" moves on to "Data da Lei", where Enter presses "&Confirmar".
+    btnok_->setDefault(true);
+    confirmOnEnter(dtLei_->editor(), btnok_);
     connect(btncancel_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::btncancelClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (model_.mode() == EditMode::Browse)
@@ -207,13 +213,41 @@ void TFrmUnidadeOrcam::alterarClick()
                        static_cast<QWidget*>(unidade_), static_cast<QWidget*>(nome_)})
         w->setEnabled(false);
     lei_->setFocus(Qt::OtherFocusReason);
+    lawBeforeChange_ = shownLaw();
+}
+
+QVariantList TFrmUnidadeOrcam::shownLaw() const
+{
+    return {lei_->text(), dtLei_->shownValue()};
+}
+
+void TFrmUnidadeOrcam::reject()
+{
+    const bool pending = model_.mode() == EditMode::Change && shownLaw() != lawBeforeChange_;
+    const auto save = [this] {
+        btnokClick();
+        return model_.mode() == EditMode::Browse;
+    };
+    const auto discard = [this] { btncancelClick(); };
+    if (mayCloseWindow(dialogs_, pending, save, discard))
+        QDialog::reject();
 }
 
 void TFrmUnidadeOrcam::btnokClick()
 {
     const int row = grid_->currentRow();
-    if (row >= 0)
-        model_.post(row, lei_->text(), dtLei_->value());
+    if (row >= 0) {
+        // The law as typed is checked first: nothing is saved while a field is refused.
+        QString field;
+        const QVariant date = dtLei_->shownValue();
+        if (!model_.acceptEntry(lei_->text(), date, &field)) {
+            (field == QLatin1String("DT_LEI") ? static_cast<QWidget*>(dtLei_) : lei_)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        model_.post(row, lei_->text(),
+                    date.metaType().id() == QMetaType::QDate ? date.toDate()
+                                                             : parseDate(date.toString()).value_or(QDate()));
+    }
     if (!model_.confirmar().ok())
         return;   // change mode, the typed law still there to correct
     lock();

@@ -10,6 +10,10 @@
 class QLineEdit;
 
 namespace tcezq {
+class DateField;
+}
+
+namespace tcezq {
 
 class RegistryGrid;
 
@@ -31,10 +35,14 @@ public slots:
     void btncancelClick();
 
 protected:
+    // Escape and closing the window: a law typed and not yet saved is asked about.
+    void reject() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void showRow(int row);
+    // The law as the entry fields show it (number, date), to tell whether it changed.
+    QVariantList shownLaw() const;
 
     Dialogs& dialogs_;
     BudgetUnits model_;
@@ -44,10 +52,11 @@ private:
     QLineEdit* unidade_ = nullptr;
     QLineEdit* nome_ = nullptr;
     QLineEdit* lei_ = nullptr;
-    NullableDateEdit* dtLei_ = nullptr;
+    DateField* dtLei_ = nullptr;
     QPushButton* alterar_ = nullptr;
     QPushButton* btnok_ = nullptr;
     QPushButton* btncancel_ = nullptr;
+    QVariantList lawBeforeChange_;
     bool loaded_ = false;
 };
 

@@ -3,9 +3,11 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "ui/DateField.h"
 #include "ui/EditMode.h"
 #include "ui/FocusKeys.h"
 #include "ui/FrmWorksLookup.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 #include "ui/WorksGridColumns.h"
 
@@ -111,6 +113,10 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
     connect(alterar_, &QPushButton::clicked, this, &WorksWindow::AlterarClick);
     connect(excluir_, &QPushButton::clicked, this, &WorksWindow::ExcluirClick);
     connect(confirmar_, &QPushButton::clicked, this, &WorksWindow::ConfirmarClick);
+    // Enter moves from field to field; in the last field it presses "Confirmar".
+    confirmar_->setDefault(true);
+    QWidget* last = fields_.value(table.fields().last().column);
+    confirmOnEnter(last->focusProxy() ? last->focusProxy() : last, confirmar_);
     connect(fechar_, &QPushButton::clicked, this, &WorksWindow::FecharClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &WorksWindow::AlterarClick);
     connect(lookupButton_, &QToolButton::clicked, this, [this] { runLookup(); });
@@ -128,7 +134,7 @@ QWidget* WorksWindow::newField(const WorksField& f)
     QWidget* edit = nullptr;
     switch (f.kind) {
     case FieldKind::Date:
-        edit = new NullableDateEdit(this);
+        edit = new DateField(this);
         break;
     case FieldKind::Situation: {
         auto* group = new QGroupBox(f.label, this);
@@ -161,7 +167,7 @@ QWidget* WorksWindow::newField(const WorksField& f)
     // Enter or Down moves on, Up moves back; the amendments' date keeps its own keys.
     const bool ownKeys = f.kind == FieldKind::Date && model_.table().table == QLatin1String("TCEZQ_ADITOBRA");
     if (f.kind != FieldKind::Situation && !ownKeys)
-        FocusKeys::install(edit);
+        FocusKeys::install(edit->focusProxy() ? edit->focusProxy() : edit);
     return edit;
 }
 
@@ -190,7 +196,7 @@ void WorksWindow::showRow(int row)
     for (const WorksField& f : model_.table().fields()) {
         const QVariant v = ok ? rows.value(row, f.column) : QVariant();
         QWidget* w = fields_.value(f.column);
-        if (auto* date = qobject_cast<NullableDateEdit*>(w)) {
+        if (auto* date = qobject_cast<DateField*>(w)) {
             date->setValue(v.toDate());
         } else if (f.kind == FieldKind::Situation) {
             if (QAbstractButton* b = situation_->button(v.toString().toInt())) {
@@ -218,8 +224,8 @@ QVariantMap WorksWindow::shownValues() const
     QVariantMap values;
     for (const WorksField& f : model_.table().fields()) {
         QWidget* w = fields_.value(f.column);
-        if (auto* date = qobject_cast<NullableDateEdit*>(w))
-            values.insert(f.column, date->value());
+        if (auto* date = qobject_cast<DateField*>(w))
+            values.insert(f.column, date->shownValue());
         else if (f.kind == FieldKind::Situation)
             values.insert(f.column, situation_->checkedId() > 0 ? QString::number(situation_->checkedId()) : QString());
         else if (auto* line = qobject_cast<QLineEdit*>(w))
@@ -252,6 +258,7 @@ void WorksWindow::IncluirClick()
     setChangeMode(true);
     codeField_->setFocus(Qt::OtherFocusReason);
     fechar_->setText(QStringLiteral("Cancela&r"));
+    valuesBeforeChange_ = shownValues();
 }
 
 void WorksWindow::AlterarClick()
@@ -265,6 +272,7 @@ void WorksWindow::AlterarClick()
     setChangeMode(true);
     codeField_->setFocus(Qt::OtherFocusReason);
     fechar_->setText(QStringLiteral("Cancela&r"));
+    valuesBeforeChange_ = shownValues();
 }
 
 void WorksWindow::ExcluirClick()
@@ -295,6 +303,22 @@ void WorksWindow::ConfirmarClick()
                 w->setFocus(Qt::OtherFocusReason);
         }
     }
+}
+
+bool WorksWindow::hasPendingChanges() const
+{
+    return model_.mode() == EditMode::Change && shownValues() != valuesBeforeChange_;
+}
+
+void WorksWindow::reject()
+{
+    const auto save = [this] {
+        ConfirmarClick();
+        return model_.mode() == EditMode::Browse;
+    };
+    const auto discard = [this] { FecharClick(); };
+    if (mayCloseWindow(dialogs_, hasPendingChanges(), save, discard))
+        QDialog::reject();
 }
 
 void WorksWindow::FecharClick()

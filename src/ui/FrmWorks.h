@@ -41,11 +41,15 @@ public slots:
 protected:
     WorksWindow(const WindowContext& context, const WorksTable& table, QWidget* parent);
     void showEvent(QShowEvent* event) override;
+    // Escape and closing the window: values typed and not yet saved are asked about.
+    void reject() override;
 
 private:
     QWidget* newField(const WorksField& f);
     void showRow(int row);
     void setChangeMode(bool change);
+    // Whether the entry fields show something else than when change mode began.
+    bool hasPendingChanges() const;
 
     Dialogs& dialogs_;
     QSqlDatabase db_;
@@ -60,6 +64,7 @@ private:
     QPushButton* excluir_ = nullptr;
     QPushButton* confirmar_ = nullptr;
     QPushButton* fechar_ = nullptr;
+    QVariantMap valuesBeforeChange_;
     int editRow_ = -1;
     bool inLookup_ = false;
     bool loaded_ = false;

@@ -3,19 +3,40 @@
 // change mode (confirmar(), cancelar(), mode()) over the rows a RegistryGrid shows.
 #include "app/AppError.h"
 #include "app/Dialogs.h"
+#include "registries/ChangeApplier.h"
 #include "registries/EditMode.h"
 #include "ui/RegistryGrid.h"
 
 namespace tcezq {
 
-// Saves the pending changes and shows the rows again on the same row.
+// Saves the pending changes and shows the rows again on the same row, or on the row
+// whose typed value was refused. True when saved.
 template <typename Model>
-void confirmGridChanges(RegistryGrid& grid, Model& model)
+bool confirmGridChanges(RegistryGrid& grid, Model& model, Dialogs& dialogs)
 {
     grid.commitPendingEdit();
     const int row = grid.currentRow();
-    model.confirmar();
-    grid.reload(row);
+    SaveResult result;
+    try {
+        result = model.confirmar();
+    } catch (const AppError& e) {
+        // A court code document that can't be read: nothing was saved.
+        dialogs.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
+        grid.reload(row);
+        return false;
+    }
+    grid.reload(result.invalidRow >= 0 ? result.invalidRow : row);
+    return result.ok();
+}
+
+// Whether the window holds changes not yet saved (a cell being typed into counts).
+template <typename Model>
+bool hasPendingGridChanges(RegistryGrid& grid, Model& model)
+{
+    if (model.mode() != EditMode::Change)
+        return false;
+    grid.commitPendingEdit();
+    return model.rows().hasChanges();
 }
 
 // Drops the pending changes (telling the person when that fails) and shows the rows

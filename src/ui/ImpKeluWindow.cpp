@@ -3,12 +3,15 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
+#include "app/LocalPath.h"
 #include "app/Session.h"
 #include "courtdb/ImportPreconditions.h"
 #include "generation/SqlQuery.h"
+#include "ui/PendingChanges.h"
 #include "ui/PortugueseFileDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +76,7 @@ TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
                                         QStringLiteral("Arquivo Kelu (Kelu.mdb)"));
     };
     connect(confirm, &QPushButton::clicked, this, &TFrmImpKelu::BtnConfirmarClick);
+    confirm->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, &TFrmImpKelu::BtnProcurarClick);
     FormShow();
@@ -92,22 +96,41 @@ void TFrmImpKelu::FormShow()
     }
     if (!section_.isEmpty())
         edtCaminho_->setText(IniFile(session_.iniPath()).value(section_, QLatin1String(kCourtPathKey)));
+    written_ = edtCaminho_->text();
 }
 
-void TFrmImpKelu::BtnConfirmarClick()
+bool TFrmImpKelu::BtnConfirmarClick()
 {
     if (section_.isEmpty()) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
                          QStringLiteral("Não foi possível ler o cliente no banco de dados; o caminho não foi gravado."));
-        return;
+        return false;
+    }
+    const QString path = edtCaminho_->text();
+    if (!path.trimmed().isEmpty() && !QFileInfo(toLocalPath(path.trimmed())).isFile()
+        && !dialogs_.askYesNo(QStringLiteral("Atenção"),
+                              QStringLiteral("O arquivo do Kelu não foi encontrado:") + QLatin1Char('\r') + path
+                                  + QLatin1Char('\r') + QStringLiteral("Deseja gravar o caminho assim mesmo?"),
+                              false)) {
+        edtCaminho_->setFocus(Qt::OtherFocusReason);
+        return false;
     }
     try {
-        IniFile(session_.iniPath()).setValue(section_, QLatin1String(kCourtPathKey), edtCaminho_->text());
+        IniFile(session_.iniPath()).setValue(section_, QLatin1String(kCourtPathKey), path);
     } catch (const AppError& e) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
-        return;
+        return false;
     }
+    written_ = path;
     dialogs_.message(MsgIcon::None, QStringLiteral("TCE - ZQ"), QStringLiteral("Caminho gravado com sucesso!!!"));
+    return true;
+}
+
+void TFrmImpKelu::reject()
+{
+    const bool pending = !section_.isEmpty() && edtCaminho_->text() != written_;
+    if (mayCloseWindow(dialogs_, pending, [this] { return BtnConfirmarClick(); }, [] {}))
+        QDialog::reject();
 }
 
 void TFrmImpKelu::BtnProcurarClick()

@@ -2,7 +2,9 @@
 // TFrmImpKelu, "Parâmetros de Importação para o Kelu": where the court database
 // (Kelu.mdb) of the client and exercise is. Shows the path QUBA.INI keeps in the
 // section "KELU" + exercise + " " + CNPJ, lets the person type or browse for another
-// and writes it with "Confirmar". It never checks the path: the run does.
+// and writes it with "Confirmar". A path where no file exists is written only when
+// the person confirms it (the run refuses it until the file is there). Enter
+// confirms; closing with a path typed and not written asks whether to write it.
 #include <QDialog>
 
 #include <functional>
@@ -24,8 +26,12 @@ public:
     void setFileChooser(std::function<QString(QWidget*)> chooser) { chooser_ = std::move(chooser); }
 
 public slots:
-    void BtnConfirmarClick();
+    // True when the path was written.
+    bool BtnConfirmarClick();
     void BtnProcurarClick();
+
+protected:
+    void reject() override;
 
 private:
     void FormShow();
@@ -34,6 +40,7 @@ private:
     Dialogs& dialogs_;
     QLineEdit* edtCaminho_ = nullptr;
     QString section_;
+    QString written_;   // the path as the configuration holds it
     std::function<QString(QWidget*)> chooser_;
 };
 

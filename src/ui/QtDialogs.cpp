@@ -59,6 +59,22 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text, bool default
     return box.exec() == QMessageBox::Yes;
 }
 
+YesNoCancel QtDialogs::askYesNoCancel(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, displayText(text), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return YesNoCancel::Yes;
+    if (box.clickedButton() == no)
+        return YesNoCancel::No;
+    return YesNoCancel::Cancel;
+}
+
 int QtDialogs::choose(const QString& title, const QString& text, const QStringList& options)
 {
     QMessageBox box(QMessageBox::Question, title, displayText(text), QMessageBox::NoButton, parent_);

@@ -16,6 +16,8 @@ public:
 
     void message(MsgIcon icon, const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text, bool defaultYes) override;
+    // Sim, Não and Cancelar (the default); Escape or closing the box is Cancelar.
+    YesNoCancel askYesNoCancel(const QString& title, const QString& text) override;
     // Message box with one button per option; closing it chooses nothing (-1).
     int choose(const QString& title, const QString& text, const QStringList& options) override;
     QString chooseFolder(const QString& title) override;

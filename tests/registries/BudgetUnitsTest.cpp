@@ -1,6 +1,7 @@
 // TFrmUnidadeOrcam without the window: the units listed, the law typed and saved.
 #include "RegistryTestSupport.h"
 #include "registries/BudgetUnits.h"
+#include "registries/EntryCheck.h"
 
 #include <QDate>
 
@@ -61,7 +62,9 @@ TEST(BudgetUnits, AFailedConfirmKeepsTheTypedLawPending)
     ASSERT_TRUE(model.alterar());
     model.post(0, "999", QDate(2014, 1, 5));   // refused by the database
     EXPECT_EQ(model.confirmar().failed, 1);
-    EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Erro ao Gravar os Dados!!!"});
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao Gravar os Dados!!!\rOcorreram Problemas...\r"));
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("Lei não aceita")) << dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(model.mode(), EditMode::Change);
     EXPECT_EQ(model.rows().text(0, "LEI_NUMERO"), "999");
     EXPECT_EQ(model.rows().value(0, "DT_LEI").toDate(), QDate(2014, 1, 5));
@@ -70,6 +73,27 @@ TEST(BudgetUnits, AFailedConfirmKeepsTheTypedLawPending)
     model.post(0, "77", QDate(2014, 1, 5));
     EXPECT_TRUE(model.confirmar().ok());
     EXPECT_EQ(rowsOf(f.db(), kLaws).first(), "001|77|2014-01-05");
+}
+
+TEST(BudgetUnits, TheLawAsTypedIsCheckedFirst)
+{
+    FixtureDb f(kUnits);
+    RecordingDialogs dialogs;
+    BudgetUnits model(f.db(), dialogs);
+    model.load();
+    QString field;
+    EXPECT_TRUE(model.acceptEntry("", QDate(), &field));
+    EXPECT_TRUE(model.acceptEntry("1234", QDate(2014, 1, 5), &field));
+    EXPECT_TRUE(model.acceptEntry("1234", QStringLiteral("05/01/2014"), &field));
+    EXPECT_TRUE(dialogs.boxes.isEmpty());
+    EXPECT_FALSE(model.acceptEntry("12x", QDate(), &field));
+    EXPECT_EQ(field, "LEI_NUMERO");
+    EXPECT_FALSE(model.acceptEntry("99999999999", QDate(), &field));
+    EXPECT_FALSE(model.acceptEntry("12", QStringLiteral("31/02/2014"), &field));
+    EXPECT_EQ(field, "DT_LEI");
+    EXPECT_EQ(boxLines(dialogs), QStringList({"Atenção: " + invalidWholeNumberMessage("Lei Nº", "12x"),
+                                              "Atenção: " + invalidWholeNumberMessage("Lei Nº", "99999999999"),
+                                              "Atenção: " + invalidDateMessage("Data da Lei", "31/02/2014")}));
 }
 
 TEST(BudgetUnits, NothingToApplySucceedsAndCancelDropsTheLaw)

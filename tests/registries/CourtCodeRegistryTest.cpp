@@ -2,6 +2,7 @@
 // and its save.
 #include "RegistryTestSupport.h"
 #include "registries/CourtCodeRegistry.h"
+#include "registries/EntryCheck.h"
 
 using namespace tcezq;
 using namespace tcezq::test;
@@ -18,15 +19,27 @@ struct Case {
     const char* name;
     CourtCodeTable (*table)();
     const char* check;      // the codes as the database holds them
-    const char* tooLong;    // a code longer than the column
+    const char* table_;     // the table the database refusal is set up on
+    const char* firstName;  // the name the message gives the first row (by name)
 };
 
 const Case kCases[] = {
-    {"entities", &CourtCodeTable::entities, "SELECT NOME, COD_TCE FROM TABEMPRESA ORDER BY EMPRESA",
-     "12345678901"},
-    {"funds", &CourtCodeTable::funds, "SELECT NOMEABREVIADO, COD_TCE FROM CADFUNDO ORDER BY FUNDO",
-     "1234567890123456"},
+    {"entities", &CourtCodeTable::entities, "SELECT NOME, COD_TCE FROM TABEMPRESA ORDER BY EMPRESA", "TABEMPRESA",
+     "CÂMARA"},
+    {"funds", &CourtCodeTable::funds, "SELECT NOMEABREVIADO, COD_TCE FROM CADFUNDO ORDER BY FUNDO", "CADFUNDO",
+     "FUNDEB"},
 };
+
+// The database refuses the code 0666 in table.
+QString refuse0666(const char* table)
+{
+    return QStringLiteral("CREATE EXCEPTION E_COD 'Codigo 0666 recusado';"
+                          "SET TERM ^ ;"
+                          "CREATE TRIGGER T_COD FOR %1 BEFORE UPDATE AS BEGIN "
+                          "IF (NEW.COD_TCE = '0666') THEN EXCEPTION E_COD; END^"
+                          "SET TERM ; ^")
+        .arg(QString::fromLatin1(table));
+}
 
 } // namespace
 
@@ -35,18 +48,23 @@ TEST(CourtCodeRegistry, SaveSuccessFailureAndNothingToApply)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         FixtureDb f(kBodies);
+        f.run(refuse0666(c.table_));
         RecordingDialogs dialogs;
         CourtCodeRegistry model(f.db(), dialogs, c.table());
         model.load();
         ASSERT_EQ(model.rows().rowCount(), 2);
         const QStringList before = rowsOf(f.db(), c.check);
 
-        // A code too long for the column: refused, kept, change mode.
+        // A code the database refuses: its reason follows the message; kept, change mode.
         model.alterar();
-        model.rows().setValue(0, "COD_TCE", c.tooLong);
+        model.rows().setValue(0, "COD_TCE", "0666");
         model.rows().setValue(1, "COD_TCE", "0303");
         EXPECT_EQ(model.confirmar().failed, 1);
-        EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Erro ao Alterar a Entidade!"});
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_EQ(dialogs.boxes[0].title, "Erro");
+        EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao Alterar a Entidade!\rOcorreram Problemas...\r"))
+            << dialogs.boxes[0].text.toStdString();
+        EXPECT_TRUE(dialogs.boxes[0].text.contains("Codigo 0666 recusado")) << dialogs.boxes[0].text.toStdString();
         EXPECT_EQ(model.mode(), EditMode::Change);
         EXPECT_EQ(rowsOf(f.db(), c.check), before);
 
@@ -64,6 +82,31 @@ TEST(CourtCodeRegistry, SaveSuccessFailureAndNothingToApply)
         model.alterar();
         EXPECT_TRUE(model.confirmar().ok());
         EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: Alteração efetuada com Sucesso!"});
+    }
+}
+
+TEST(CourtCodeRegistry, CodesOtherThanOneToFourDigitsAreRefusedBeforeSaving)
+{
+    for (const Case& c : kCases) {
+        for (const char* bad : {"AB12", "123456", "20X3", "12345678901"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + bad);
+            FixtureDb f(kBodies);
+            RecordingDialogs dialogs;
+            CourtCodeRegistry model(f.db(), dialogs, c.table());
+            model.load();
+            const QStringList before = rowsOf(f.db(), c.check);
+            model.alterar();
+            model.rows().setValue(1, "COD_TCE", "0303");   // a good code beside it is not saved either
+            model.rows().setValue(0, "COD_TCE", QString::fromLatin1(bad));
+            const SaveResult r = model.confirmar();
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(r.invalidRow, 0);
+            EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: " + invalidCourtOrganCodeMessage(c.firstName, bad)});
+            EXPECT_EQ(dialogs.boxes.first().icon, MsgIcon::Warning);
+            EXPECT_EQ(model.mode(), EditMode::Change);
+            EXPECT_EQ(model.rows().text(0, "COD_TCE"), QString::fromLatin1(bad));
+            EXPECT_EQ(rowsOf(f.db(), c.check), before);
+        }
     }
 }
 

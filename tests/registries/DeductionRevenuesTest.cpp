@@ -3,6 +3,9 @@
 #include "RegistryTestSupport.h"
 #include "app/ErrorTranslator.h"
 #include "registries/DeductionRevenues.h"
+#include "schema/CourtCodeDocuments.h"
+
+#include <QTemporaryDir>
 
 using namespace tcezq;
 using namespace tcezq::test;
@@ -28,6 +31,15 @@ const QString kGroup97 = kNames + QStringLiteral(
 struct DeducaoTest : ::testing::Test {
     RecordingDialogs dialogs;
     ErrorTranslator translator{dialogs, [] { return LockState{}; }};
+    QTemporaryDir tables;
+    QString tablesDir = tables.path() + QStringLiteral("/");
+
+    void SetUp() override
+    {
+        writeCourtRevenueTable(tables.path(), {{"97000000", "DEDUÇÕES", false},
+                                               {"97210102", "DEDUÇÃO FPM", true},
+                                               {"97220101", "DEDUÇÃO ICMS", true}});
+    }
 };
 
 } // namespace
@@ -35,7 +47,7 @@ struct DeducaoTest : ::testing::Test {
 TEST_F(DeducaoTest, Group95ListsTheDeductionTableWithDescriptions)
 {
     FixtureDb f(kGroup95);
-    DeductionRevenues model(f.db(), dialogs, translator);
+    DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     ASSERT_TRUE(model.open());
     EXPECT_EQ(model.group(), "95");
     EXPECT_EQ(model.label(), "Configurando Receitas 95xx");
@@ -55,7 +67,7 @@ TEST_F(DeducaoTest, Group95ListsTheDeductionTableWithDescriptions)
 TEST_F(DeducaoTest, Group97WritesTheBudgetLinesByFicha)
 {
     FixtureDb f(kGroup97);
-    DeductionRevenues model(f.db(), dialogs, translator);
+    DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     ASSERT_TRUE(model.open());
     EXPECT_EQ(model.label(), "Configurando Receitas 97xx");
     ASSERT_EQ(model.rows().rowCount(), 2);
@@ -71,7 +83,7 @@ TEST_F(DeducaoTest, Group97WritesTheBudgetLinesByFicha)
 TEST_F(DeducaoTest, WithoutDeductionGroupTheWindowCloses)
 {
     FixtureDb f(kNames);
-    DeductionRevenues model(f.db(), dialogs, translator);
+    DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     EXPECT_FALSE(model.open());
     EXPECT_EQ(boxLines(dialogs), QStringList{": Receitas de Dedução não configurada no Orçamento."});
     EXPECT_EQ(dialogs.boxes.first().icon, MsgIcon::Information);
@@ -80,7 +92,7 @@ TEST_F(DeducaoTest, WithoutDeductionGroupTheWindowCloses)
 TEST_F(DeducaoTest, AHeadingCodeIsRefused)
 {
     FixtureDb f(kGroup97);
-    DeductionRevenues model(f.db(), dialogs, translator);
+    DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     ASSERT_TRUE(model.open());
     model.alterar();
     EXPECT_FALSE(model.assign(0, "97000000", "0"));
@@ -94,12 +106,12 @@ TEST_F(DeducaoTest, ARefusedRowIsTranslatedAndStaysPending)
     f.run("CREATE EXCEPTION E_REF 'violation of FOREIGN KEY constraint \"FK_RECDIS_TCE\" on table \"RECDIS\"';"
           "SET TERM ^ ;"
           "CREATE TRIGGER RECDIS_TCE FOR RECDIS BEFORE UPDATE AS BEGIN "
-          "IF (NEW.COD_TCE = '97999999') THEN EXCEPTION E_REF; END^"
+          "IF (NEW.COD_TCE = '97220101') THEN EXCEPTION E_REF; END^"
           "SET TERM ; ^");
-    DeductionRevenues model(f.db(), dialogs, translator);
+    DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     ASSERT_TRUE(model.open());
     model.alterar();
-    model.rows().setValue(0, "COD_TCE", "97999999");   // typed by hand
+    model.rows().setValue(0, "COD_TCE", "97220101");   // typed by hand
     model.rows().setValue(1, "COD_TCE", "97210102");
     const SaveResult r = model.confirmar();
     EXPECT_EQ(r.failed, 1);
@@ -122,4 +134,28 @@ TEST_F(DeducaoTest, ARefusedRowIsTranslatedAndStaysPending)
     model.alterar();
     EXPECT_TRUE(model.confirmar().ok());
     EXPECT_EQ(boxLines(dialogs), QStringList{"OK: Alteração efetuada com sucesso!"});
+}
+
+TEST_F(DeducaoTest, ATypedCodeMustBeAMovementCodeOfTheCourtTable)
+{
+    FixtureDb f(kGroup97);
+    DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
+    ASSERT_TRUE(model.open());
+    for (const char* bad : {"1722ABC", "95ZZ2101", "97999999", "97000000"}) {
+        SCOPED_TRACE(bad);
+        dialogs.boxes.clear();
+        model.alterar();
+        model.rows().setValue(1, "COD_TCE", QString::fromLatin1(bad));
+        const SaveResult r = model.confirmar();
+        EXPECT_EQ(r.invalidRow, 1);
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_EQ(dialogs.boxes[0].title, "Atenção");
+        EXPECT_TRUE(dialogs.boxes[0].text.startsWith(
+            "Código inválido no campo Receita TCE/ZQ da receita 9721.01.02: \"" + QString::fromLatin1(bad)))
+            << dialogs.boxes[0].text.toStdString();
+        EXPECT_EQ(model.mode(), EditMode::Change);
+        EXPECT_EQ(rowsOf(f.db(), "SELECT FICHA, COD_TCE FROM RECDIS ORDER BY FICHA"),
+                  QStringList({"7|NULL", "8|NULL", "9|NULL"}));
+    }
+    EXPECT_TRUE(dialogs.boxes[0].text.endsWith("Receita do TCE/ZQ não pode receber Movimento!"));
 }

@@ -43,6 +43,11 @@ struct ClassRecTest : ::testing::Test {
     void SetUp() override
     {
         writeCourtRevenueClassification(tables.path(), {"11120200", "11130500", "17210102", "19000000"});
+        writeCourtRevenueTable(tables.path(), {{"11000000", "RECEITA TRIBUTÁRIA", false},
+                                               {"11120200", "IPTU", true},
+                                               {"11120800", "ITBI", true},
+                                               {"11130500", "ISSQN", true},
+                                               {"17210102", "FPM", true}});
         model.load();
     }
     QStringList listed() const
@@ -123,15 +128,22 @@ TEST_F(ClassRecTest, NothingIsAssignedInBrowseMode)
     EXPECT_TRUE(dialogs.boxes.isEmpty());
 }
 
-TEST_F(ClassRecTest, ARefusedSaveKeepsTheChangePendingInChangeMode)
+TEST_F(ClassRecTest, ARefusedSaveSaysWhyAndKeepsTheChangePendingInChangeMode)
 {
+    f.run("CREATE EXCEPTION E_TCE 'Codigo recusado';"
+          "SET TERM ^ ;"
+          "CREATE TRIGGER T_TCE FOR RECTAB BEFORE UPDATE AS BEGIN "
+          "IF (NEW.COD_TCE = '17210102') THEN EXCEPTION E_TCE; END^"
+          "SET TERM ; ^");
     model.alterar();
-    model.rows().setValue(2, "COD_TCE", "123456789012345678901");   // longer than the column
+    model.rows().setValue(2, "COD_TCE", "17210102");
     const SaveResult r = model.confirmar();
     EXPECT_EQ(r.failed, 1);
     EXPECT_EQ(model.mode(), EditMode::Change);
-    EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Erro ao efetuar a Alteração!"});
-    EXPECT_EQ(model.rows().text(2, "COD_TCE"), "123456789012345678901");
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao efetuar a Alteração!\rOcorreram Problemas...\r"));
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("Codigo recusado")) << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(model.rows().text(2, "COD_TCE"), "17210102");
 
     // Corrected, it goes through.
     model.rows().setValue(2, "COD_TCE", "11130500");
@@ -139,10 +151,38 @@ TEST_F(ClassRecTest, ARefusedSaveKeepsTheChangePendingInChangeMode)
     EXPECT_EQ(rowsOf(f.db(), kCodes).at(1), "1.1.1.3.05.00|11130500");
 }
 
+TEST_F(ClassRecTest, ATypedCodeMustBeAMovementCodeOfTheCourtTable)
+{
+    const QStringList before = rowsOf(f.db(), kCodes);
+    for (const char* bad : {"1722ABC", "95ZZ2101", "123456789012345678901", "11120201", "11000000"}) {
+        SCOPED_TRACE(bad);
+        dialogs.boxes.clear();
+        model.alterar();
+        model.rows().setValue(0, "COD_TCE", "11120800");   // a good code beside it waits too
+        model.rows().setValue(2, "COD_TCE", QString::fromLatin1(bad));
+        const SaveResult r = model.confirmar();
+        EXPECT_EQ(r.invalidRow, 2);
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_EQ(dialogs.boxes[0].title, "Atenção");
+        EXPECT_EQ(dialogs.boxes[0].icon, MsgIcon::Warning);
+        EXPECT_TRUE(dialogs.boxes[0].text.startsWith(
+            "Código inválido no campo Receita TCE/ZQ da receita 1.1.1.3.05.00: \"" + QString::fromLatin1(bad) + "\""))
+            << dialogs.boxes[0].text.toStdString();
+        EXPECT_EQ(model.mode(), EditMode::Change);
+        EXPECT_EQ(model.rows().text(2, "COD_TCE"), QString::fromLatin1(bad));
+        EXPECT_EQ(rowsOf(f.db(), kCodes), before);
+    }
+    EXPECT_TRUE(dialogs.boxes[0].text.endsWith("\rReceita do TCE/ZQ não pode receber Movimento!"));
+
+    // Emptied, a code is accepted.
+    model.rows().setValue(2, "COD_TCE", QVariant());
+    EXPECT_TRUE(model.confirmar().ok());
+}
+
 TEST_F(ClassRecTest, ASaveWithNothingToApplySucceedsEvenAfterAFailure)
 {
     model.alterar();
-    model.rows().setValue(2, "COD_TCE", "123456789012345678901");
+    model.rows().setValue(2, "COD_TCE", "1722ABC");
     EXPECT_FALSE(model.confirmar().ok());
     model.cancelar();
     dialogs.boxes.clear();

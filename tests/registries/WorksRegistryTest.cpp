@@ -1,6 +1,7 @@
 // The works windows without a window: required fields in order, the save of a new
 // and a changed row, the delete, and the check of the typed code.
 #include "RegistryTestSupport.h"
+#include "registries/EntryCheck.h"
 #include "registries/WorksRegistry.h"
 
 #include <QDate>
@@ -115,11 +116,18 @@ TEST_F(WorksTest, ARefusedSaveKeepsTheRowPendingAndCancelDropsIt)
     WorksRegistry model(f.db(), dialogs, WorksTable::contracts());
     model.load();
     ASSERT_TRUE(model.alterar());
-    QVariantMap values{{"CODOBRA", "5"}, {"MES", "123"}, {"ANO", "2014"}};   // MES holds two characters
+    f.run("CREATE EXCEPTION E_ART 'ART recusada';"
+          "SET TERM ^ ;"
+          "CREATE TRIGGER T_ART FOR TCEZQ_CONTOBRA BEFORE UPDATE AS BEGIN "
+          "IF (NEW.ART = 'RECUSAR') THEN EXCEPTION E_ART; END^"
+          "SET TERM ; ^");
+    QVariantMap values{{"CODOBRA", "5"}, {"MES", "3"}, {"ANO", "2014"}, {"ART", "RECUSAR"}};
     EXPECT_FALSE(model.confirmar(0, values));
-    EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Erro ao Gravar o Regitro!!!"});
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao Gravar o Regitro!!!\rOcorreram Problemas...\r"));
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("ART recusada")) << dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(model.mode(), EditMode::Change);
-    EXPECT_EQ(model.rows().text(0, "MES"), "123");
+    EXPECT_EQ(model.rows().text(0, "MES"), "03");
 
     model.cancelar();
     EXPECT_EQ(model.mode(), EditMode::Browse);
@@ -179,7 +187,8 @@ TEST_F(WorksTest, ARefusedDeleteBringsTheRowBack)
     model.load();
     dialogs.answers = {true};
     EXPECT_FALSE(model.excluir(1));
-    EXPECT_EQ(boxLines(dialogs).last(), "Erro: Erro ao Excluir o Regitro!!!");
+    EXPECT_TRUE(boxLines(dialogs).last().startsWith("Erro: Erro ao Excluir o Regitro!!!\rOcorreram Problemas...\r"));
+    EXPECT_TRUE(boxLines(dialogs).last().contains("Contrato em uso")) << boxLines(dialogs).last().toStdString();
     ASSERT_EQ(model.rows().rowCount(), 2);
     EXPECT_EQ(model.rows().text(1, "CODIGO"), "3");
     EXPECT_FALSE(model.rows().hasChanges());   // a later save does not try the delete again
@@ -222,11 +231,119 @@ TEST_F(WorksTest, TheCodeCheckOpensTheLookupOnlyForAnUnknownCode)
     EXPECT_EQ(model.checkCode("77", [] { return std::optional<QString>(); }), std::nullopt);
 }
 
+TEST_F(WorksTest, EveryFieldIsCheckedBeforeAnythingIsSaved)
+{
+    struct Case {
+        const WorksTable& table;
+        const char* column;
+        QVariant typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {WorksTable::works(), "VLR_FONTE1", "abc", invalidAmountMessage("Valor Fonte1", "abc")},
+        {WorksTable::works(), "VLRORCAMENTO", "1,234.56", invalidAmountMessage("Orçamento Base", "1,234.56")},
+        {WorksTable::works(), "MES", "13", invalidMonthMessage("Mês", "13")},
+        {WorksTable::works(), "ANO", "14", invalidYearMessage("Ano", "14")},
+        {WorksTable::works(), "FONTE1", "1A", invalidWholeNumberMessage("Fonte1", "1A")},
+        {WorksTable::works(), "CODCIDADE", "12-34", invalidWholeNumberMessage("IdCidade", "12-34")},
+        {WorksTable::contracts(), "CNPJ", "ABCDEFGHIJKLMN", invalidTaxNumberMessage("CNPJ", "ABCDEFGHIJKLMN")},
+        {WorksTable::contracts(), "CNPJ", "1122233300018", invalidTaxNumberMessage("CNPJ", "1122233300018")},
+        {WorksTable::contracts(), "ISS", "12x", invalidAmountMessage("Valor ISS", "12x")},
+        {WorksTable::contracts(), "INICIOCONTRATO", "31/02/2014", invalidDateMessage("Inicio Contrato", "31/02/2014")},
+        {WorksTable::amendments(), "VALOR", "12x", invalidAmountMessage("Valor Aditivo", "12x")},
+        {WorksTable::amendments(), "DATAADITIVO", "00/00/2014", invalidDateMessage("Data Aditivo", "00/00/2014")},
+        {WorksTable::followUps(), "DATAEVENTO", "32/01/2014", invalidDateMessage("Data Evento", "32/01/2014")},
+    };
+    const QVariantMap complete[] = {
+        newWork(),
+        {{"CODOBRA", "5"}, {"MES", "02"}, {"ANO", "2014"}},
+        {{"CODCONTOBRA", "3"}, {"NUMEROADITIVO", "1"}},
+        {{"CODCONTOBRA", "3"}, {"RESPONSAVEIS", "ENG. SILVA"}, {"DATAEVENTO", QDate(2014, 3, 1)}},
+    };
+    const auto completeFor = [&](const WorksTable& t) {
+        return &t == &WorksTable::works()       ? complete[0]
+            : &t == &WorksTable::contracts()    ? complete[1]
+            : &t == &WorksTable::amendments()   ? complete[2]
+                                                : complete[3];
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column + (" " + c.typed.toString()).toStdString());
+        const QString table = c.table.table;
+        const QStringList before = rowsOf(f.db(), "SELECT * FROM " + table);
+        WorksRegistry model(f.db(), dialogs, c.table);
+        model.load();
+        dialogs.boxes.clear();
+        const int row = model.incluir();
+        QVariantMap values = completeFor(c.table);
+        values[c.column] = c.typed;
+        QString field;
+        EXPECT_FALSE(model.confirmar(row, values, &field));
+        EXPECT_EQ(field, c.column);
+        EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: " + c.message});
+        EXPECT_EQ(dialogs.boxes.value(0).icon, MsgIcon::Warning);
+        EXPECT_EQ(model.mode(), EditMode::Change);
+        EXPECT_EQ(rowsOf(f.db(), "SELECT * FROM " + table), before);
+    }
+}
+
+TEST_F(WorksTest, AWrongCheckDigitAsksAndIsSavedOnlyWhenConfirmed)
+{
+    WorksRegistry model(f.db(), dialogs, WorksTable::contracts());
+    model.load();
+    ASSERT_TRUE(model.alterar());
+    const QVariantMap values{{"CODOBRA", "5"}, {"MES", "2"}, {"ANO", "2014"}, {"CNPJ", "11222333000180"}};
+    dialogs.answers = {false};
+    QString field;
+    EXPECT_FALSE(model.confirmar(0, values, &field));
+    EXPECT_EQ(field, "CNPJ");
+    EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: " + taxNumberCheckDigitQuestion("CNPJ", "11222333000180")});
+    EXPECT_TRUE(dialogs.boxes[0].question);
+    EXPECT_EQ(rowsOf(f.db(), "SELECT CODIGO, CNPJ FROM TCEZQ_CONTOBRA ORDER BY CODIGO"),
+              QStringList({"3|NULL", "4|NULL"}));
+
+    dialogs.boxes.clear();
+    dialogs.answers = {true};
+    EXPECT_TRUE(model.confirmar(0, values));
+    EXPECT_EQ(rowsOf(f.db(), "SELECT CODIGO, CNPJ, MES FROM TCEZQ_CONTOBRA ORDER BY CODIGO"),
+              QStringList({"3|NULL|02", "4|11222333000180|02"}));   // row 0: newest first
+
+    // A right one asks nothing.
+    dialogs.boxes.clear();
+    ASSERT_TRUE(model.alterar());
+    QVariantMap good = values;
+    good["CNPJ"] = "11222333000181";
+    EXPECT_TRUE(model.confirmar(0, good));
+    EXPECT_EQ(boxLines(dialogs), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
+}
+
+TEST_F(WorksTest, AmountsInTheBrazilianFormAreStoredExactly)
+{
+    WorksRegistry model(f.db(), dialogs, WorksTable::works());
+    model.load();
+    const int row = model.incluir();
+    QVariantMap values = newWork();
+    values["VLR_FONTE1"] = "686.400,00";
+    values["VLR_FONTE2"] = "1234,5";
+    values["VLR_FONTE3"] = "0,01";
+    values["VLRORCAMENTO"] = "1234.56";
+    values["MES"] = "7";
+    ASSERT_TRUE(model.confirmar(row, values));
+    EXPECT_EQ(rowsOf(f.db(), "SELECT VLR_FONTE1, VLR_FONTE2, VLR_FONTE3, VLRORCAMENTO, MES FROM TCEZQ_OBRA "
+                             "WHERE CODIGO = 6"),
+              QStringList{"686400|1234.5|0.01|1234.56|07"});
+}
+
 TEST(WorksStoredValue, EntriesAsTheDatabaseTakesThem)
 {
-    EXPECT_EQ(storedValue(FieldKind::Decimal, "1.234,56"), QVariant("1234.56"));
-    EXPECT_EQ(storedValue(FieldKind::Decimal, "99.5"), QVariant("99.5"));
-    EXPECT_FALSE(storedValue(FieldKind::Text, "  ").isValid());
-    EXPECT_FALSE(storedValue(FieldKind::Date, QDate()).isValid());
-    EXPECT_EQ(storedValue(FieldKind::Date, QDate(2014, 1, 2)), QVariant(QDate(2014, 1, 2)));
+    const WorksField amount{"VLR", "Valor", FieldKind::Decimal, 0, EntryRule::Free};
+    const WorksField text{"OBS", "Obs", FieldKind::Text, 10, EntryRule::Free};
+    const WorksField month{"MES", "Mês", FieldKind::Text, 2, EntryRule::Month};
+    const WorksField date{"DT", "Data", FieldKind::Date, 0, EntryRule::Free};
+    EXPECT_EQ(storedValue(amount, "1.234,56"), QVariant("1234.56"));
+    EXPECT_EQ(storedValue(amount, "99.5"), QVariant("99.50"));
+    EXPECT_EQ(storedValue(month, "3"), QVariant("03"));
+    EXPECT_FALSE(storedValue(text, "  ").isValid());
+    EXPECT_FALSE(storedValue(date, QDate()).isValid());
+    EXPECT_EQ(storedValue(date, QDate(2014, 1, 2)), QVariant(QDate(2014, 1, 2)));
+    EXPECT_EQ(storedValue(date, QStringLiteral("02/01/2014")), QVariant(QDate(2014, 1, 2)));
 }

@@ -21,6 +21,7 @@ public:
     QList<RecordedBox> boxes;
     QList<bool> answers;          // consumed by askYesNo, front first
     QList<int> choices;           // consumed by choose, front first (-1 when empty: closed)
+    QList<YesNoCancel> threeWay;  // consumed by askYesNoCancel (Cancel when empty)
     QStringList folders;          // consumed by chooseFolder
     int quitRequests = 0;
 
@@ -32,6 +33,12 @@ public:
     {
         boxes.append({MsgIcon::Question, title, text, true, {}});
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    YesNoCancel askYesNoCancel(const QString& title, const QString& text) override
+    {
+        boxes.append({MsgIcon::Question, title, text, true, {QStringLiteral("Sim"), QStringLiteral("Não"),
+                                                             QStringLiteral("Cancelar")}});
+        return threeWay.isEmpty() ? YesNoCancel::Cancel : threeWay.takeFirst();
     }
     int choose(const QString& title, const QString& text, const QStringList& options) override
     {

@@ -4,6 +4,7 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
+#include "EntryHelpers.h"
 #include "ui/FrmClassRec.h"
 #include "ui/FrmPesTCE.h"
 
@@ -170,6 +171,37 @@ private slots:
         button("reclassificar")->click();
         QCOMPARE(boxLines().last(), QString("Atenção: Classificação Efetuada!"));
         QCOMPARE(gridColumn(w->grid(), 2), QStringList({"11120200", "11130500", "17210102"}));
+        QCOMPARE(rowsOf(kCodes).at(2), QString("1.7.2.1.01.02|17210102"));
+    }
+
+    // Revenue codes that the court's table does not list are refused when confirmed;
+    // nothing is written and the typed code stays in its cell.
+    void typedCodesMustBeInTheCourtTable_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "1722ABC";
+        QTest::newRow("letters inside") << "95ZZ2101";
+        QTest::newRow("too long") << "172101020";
+    }
+    void typedCodesMustBeInTheCourtTable()
+    {
+        QFETCH(QString, typed);
+        const QStringList before = rowsOf(kCodes);
+        clickButton(button("alterar"));
+        QVERIFY(typeIntoCell(w->grid(), 2, 2, typed));
+        clickButton(button("Confirmar"));
+        QCOMPARE(boxLines(), QStringList{"Atenção: Código inválido no campo Receita TCE/ZQ da receita 1.7.2.1.01.02: \""
+                                         + typed + "\".\rO código não existe na tabela de receitas do TCE/ZQ "
+                                         "(CODRE_TCE_ZQ.XML)."});
+        QCOMPARE(rowsOf(kCodes), before);
+        QVERIFY(button("Confirmar")->isEnabled());
+        QCOMPARE(gridColumn(w->grid(), 2).at(2), typed);
+
+        // Corrected in the cell and confirmed with Enter.
+        dialogs->boxes.clear();
+        QVERIFY(typeIntoCell(w->grid(), 2, 2, "17210102"));
+        QTest::keyClick(openCellEditor(w->grid()), Qt::Key_Return);
+        QTRY_COMPARE(boxLines(), QStringList{"OK: Alteração efetuada com sucesso!"});
         QCOMPARE(rowsOf(kCodes).at(2), QString("1.7.2.1.01.02|17210102"));
     }
 };

@@ -3,6 +3,7 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
+#include "EntryHelpers.h"
 #include "ui/FrmDeducao.h"
 #include "ui/FrmPesTCE.h"
 
@@ -77,6 +78,78 @@ private slots:
         w.show();
         QTRY_VERIFY(!w.isVisible());
         QCOMPARE(boxLines(), QStringList{": Receitas de Dedução não configurada no Orçamento."});
+    }
+
+    // Codes the court's revenue table does not list, or a heading, are refused when
+    // confirmed; nothing is written and the typed code stays to be corrected.
+    void typedCodesMustBeInTheCourtTable_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        const QString unknown = "O código não existe na tabela de receitas do TCE/ZQ (CODRE_TCE_ZQ.XML).";
+        QTest::newRow("letters") << "1722ABC" << unknown;
+        QTest::newRow("letters inside") << "95ZZ2101" << unknown;
+        QTest::newRow("not in the table") << "97999999" << unknown;
+        QTest::newRow("heading") << "97000000" << "Receita do TCE/ZQ não pode receber Movimento!";
+    }
+    void typedCodesMustBeInTheCourtTable()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        create(kGroup97);
+        TFrmDeducao w(context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clickButton(child<QPushButton>(&w, "alterar"));
+        QVERIFY(typeIntoCell(w.grid(), 1, 2, typed));
+        clickButton(child<QPushButton>(&w, "Confirmar"));
+        QCOMPARE(boxLines(), QStringList{"Atenção: Código inválido no campo Receita TCE/ZQ da receita 9721.01.05: \""
+                                         + typed + "\".\r" + reason});
+        QCOMPARE(rowsOf("SELECT FICHA, COD_TCE FROM RECDIS ORDER BY FICHA"), QStringList({"7|NULL", "8|NULL"}));
+        QVERIFY(child<QPushButton>(&w, "Confirmar")->isEnabled());
+        QCOMPARE(gridColumn(w.grid(), 2), QStringList({"", typed}));
+    }
+
+    // A code picked in the lookup, then Escape: the window asks before closing.
+    void escapeAfterPickingACodeAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Sim saves and closes") << int(YesNoCancel::Yes) << true << "97210102";
+        QTest::newRow("Não drops and closes") << int(YesNoCancel::No) << true << "NULL";
+        QTest::newRow("Cancelar stays") << int(YesNoCancel::Cancel) << false << "NULL";
+    }
+    void escapeAfterPickingACodeAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(QString, stored);
+        create(kGroup97);
+        TFrmDeducao w(context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        clickButton(child<QPushButton>(&w, "alterar"));
+        auto ran = onModal<TFrmPesTCE>([&](TFrmPesTCE* lookup) {
+            lookup->grid()->selectRow(1);
+            clickButton(child<QPushButton>(lookup, "confirmar"));
+        });
+        clickButton(child<QPushButton>(&w, "pesq"));
+        QTRY_VERIFY(*ran);
+        QCOMPARE(gridColumn(w.grid(), 2), QStringList({"97210102", ""}));
+
+        dialogs->threeWay = {YesNoCancel(answer)};
+        w.grid()->setFocus();
+        QTest::keyClick(w.grid(), Qt::Key_Escape);
+        QCOMPARE(boxLines().first(), QString("Atenção: Deseja gravar as alterações?"));
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(rowsOf("SELECT FICHA, COD_TCE FROM RECDIS ORDER BY FICHA"),
+                 QStringList({"7|" + stored, "8|NULL"}));
+        if (!closed)
+            QCOMPARE(gridColumn(w.grid(), 2), QStringList({"97210102", ""}));
+        if (answer == int(YesNoCancel::Yes))
+            QCOMPARE(boxLines().last(), QString("OK: Alteração efetuada com sucesso!"));
     }
 };
 

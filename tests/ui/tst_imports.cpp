@@ -145,9 +145,10 @@ private slots:
         window.setFileChooser([](QWidget*) { return QStringLiteral("/dados/kelu/Kelu.mdb"); });
         child<QPushButton>(&window, "BtnProcurar")->click();
         QCOMPARE(window.pathBox()->text(), QDir::toNativeSeparators(QStringLiteral("/dados/kelu/Kelu.mdb")));
+        dialogs.answers = {true};   // the file is not on this machine: written all the same
         child<QPushButton>(&window, "BtnConfirmar")->click();
         QCOMPARE(IniFile(fx.iniPath()).value(kSection, QStringLiteral("Caminho")), window.pathBox()->text());
-        QCOMPARE(dialogs.texts(), QStringList{"Caminho gravado com sucesso!!!"});
+        QCOMPARE(dialogs.texts().last(), QStringLiteral("Caminho gravado com sucesso!!!"));
         // The other sections are left alone.
         QCOMPARE(IniFile(fx.iniPath()).value(QStringLiteral("QUBA"), QStringLiteral("Ano")), QStringLiteral("2014"));
 

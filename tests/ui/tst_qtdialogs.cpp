@@ -109,6 +109,43 @@ private slots:
         QCOMPARE(answer, defaultYes);
     }
 
+    // Sim / Não / Cancelar: the buttons read in Portuguese, Enter is Cancelar (the
+    // default), Escape too, and each button gives its answer.
+    void saveQuestionAnswers_data()
+    {
+        QTest::addColumn<QString>("press");   // a button's caption, or a key
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Sim") << "&Sim" << int(YesNoCancel::Yes);
+        QTest::newRow("Não") << "&Não" << int(YesNoCancel::No);
+        QTest::newRow("Cancelar") << "Cancelar" << int(YesNoCancel::Cancel);
+        QTest::newRow("Enter") << "Enter" << int(YesNoCancel::Cancel);
+        QTest::newRow("Escape") << "Escape" << int(YesNoCancel::Cancel);
+    }
+    void saveQuestionAnswers()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QtDialogs dialogs;
+        QStringList captions;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            if (press == "Enter")
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (press == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == press)
+                        QTest::mouseClick(b, Qt::LeftButton);
+        });
+        QCOMPARE(int(dialogs.askYesNoCancel("Atenção", "Deseja gravar as alterações?")), answer);
+        captions.sort();
+        QCOMPARE(captions, QStringList({"&Não", "&Sim", "Cancelar"}));
+    }
+
     void folderChoiceTitleAndCancel()
     {
         QtDialogs dialogs;

@@ -3,6 +3,9 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
+#include "EntryHelpers.h"
+#include "registries/EntryCheck.h"
+#include "ui/DateField.h"
 #include "ui/FrmUnidadeOrcam.h"
 
 #include <QLineEdit>
@@ -39,7 +42,7 @@ class TestUnidadeOrcam : public QObject, private RegistryWindowFixture {
     std::unique_ptr<TFrmUnidadeOrcam> w;
 
     QLineEdit* lei() const { return child<QLineEdit>(w.get(), "EdLei"); }
-    NullableDateEdit* dtLei() const { return child<NullableDateEdit>(w.get(), "EdDtLei"); }
+    DateField* dtLei() const { return child<DateField>(w.get(), "EdDtLei"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(w.get(), name); }
 
 private slots:
@@ -130,7 +133,10 @@ private slots:
         button("alterar")->click();
         lei()->setText("999");
         button("btnok")->click();
-        QCOMPARE(boxLines(), QStringList{"Erro: Erro ao Gravar os Dados!!!"});
+        QCOMPARE(dialogs->boxes.size(), 1);
+        QCOMPARE(dialogs->boxes.first().title, QString("Erro"));
+        QVERIFY(dialogs->boxes.first().text.startsWith("Erro ao Gravar os Dados!!!\rOcorreram Problemas...\r"));
+        QVERIFY2(dialogs->boxes.first().text.contains("Lei não aceita"), qPrintable(dialogs->boxes.first().text));
         QCOMPARE(lei()->text(), QString("999"));
         QVERIFY(lei()->isEnabled());
         QVERIFY(button("btnok")->isEnabled());
@@ -151,6 +157,66 @@ private slots:
         QVERIFY(w->isVisible());
         button("btncancel")->click();
         QVERIFY(!w->isVisible());
+    }
+
+    void lettersNeverReachTheLawNumber()
+    {
+        clickButton(button("alterar"));
+        typeOver(lei(), "12x");
+        QCOMPARE(lei()->text(), QString("12"));   // the field takes digits only
+    }
+
+    // A date that does not exist is refused with its message; nothing is written and
+    // the typed text stays to be corrected.
+    void aBadDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("31 February") << "31/02/2014";
+        QTest::newRow("month 13") << "01/13/2014";
+        QTest::newRow("incomplete") << "12/2014";
+    }
+    void aBadDateIsRefused()
+    {
+        QFETCH(QString, typed);
+        clickButton(button("alterar"));
+        typeOver(lei(), "77");
+        typeOver(dtLei()->editor(), typed);
+        clickButton(button("btnok"));
+        QCOMPARE(boxLines(), QStringList{"Atenção: " + invalidDateMessage("Data da Lei", typed)});
+        QCOMPARE(dialogs->boxes.first().icon, MsgIcon::Warning);
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|10|2001-02-01"));
+        QCOMPARE(dtLei()->text(), typed);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(dtLei()->editor()));
+        QVERIFY(button("btnok")->isEnabled());
+
+        // Corrected, it is saved as typed.
+        typeOver(dtLei()->editor(), "28/02/2014");
+        clickButton(button("btnok"));
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|77|2014-02-28"));
+    }
+
+    void enterMovesToTheDateAndConfirmsThere()
+    {
+        clickButton(button("alterar"));
+        typeOver(lei(), "77");
+        QTest::keyClick(lei(), Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(dtLei()->editor()));
+        QVERIFY(dialogs->boxes.isEmpty());
+        QTest::keyClick(dtLei()->editor(), Qt::Key_Return);
+        QVERIFY(dialogs->boxes.isEmpty());   // saved silently
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|77|2001-02-01"));
+        QVERIFY(button("alterar")->isEnabled());
+    }
+
+    void closingWithATypedLawAsks()
+    {
+        clickButton(button("alterar"));
+        typeOver(lei(), "55");
+        dialogs->threeWay = {YesNoCancel::No};
+        QTest::keyClick(lei(), Qt::Key_Escape);
+        QCOMPARE(boxLines(), QStringList{"Atenção: Deseja gravar as alterações?"});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(rowsOf(kLaws).at(1), QString("GABINETE|10|2001-02-01"));
     }
 };
 

@@ -4,6 +4,9 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
+#include "EntryHelpers.h"
+#include "registries/EntryCheck.h"
+#include "ui/DateField.h"
 #include "ui/FrmWorks.h"
 #include "ui/FrmWorksLookup.h"
 
@@ -24,17 +27,32 @@ const QString kData = QStringLiteral(
     "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CÂMARA MUNICIPAL');"
     "INSERT INTO TCEZQ_OBRA (CODIGO, EMPRESA, DESCRICAO, OBJETIVO, LOCALIZACAO, CODCIDADE, VLR_FONTE1, MES, ANO) "
     "VALUES (0, 1, 'ESCOLA MUNICIPAL', 'EDUCAÇÃO', 'CENTRO', '123', 1500.25, '01', '2014');"
-    "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, EMPRESA, MES, ANO) VALUES (0, 1, 'CONSTRUTORA', '02', '2014');");
+    "INSERT INTO TCEZQ_CONTOBRA (CODIGO, CODOBRA, EMPRESA, MES, ANO) VALUES (0, 1, 'CONSTRUTORA', '02', '2014');"
+    "INSERT INTO TCEZQ_ADITOBRA (CODIGO, CODCONTOBRA, NUMEROADITIVO, VALOR) VALUES (0, 1, '01', 686400);");
 
+// The line edit a person types a column into (a date field's text included).
 QLineEdit* edit(QWidget* w, const QString& column)
 {
-    return qobject_cast<QLineEdit*>(static_cast<WorksWindow*>(w)->field(column));
+    QWidget* field = static_cast<WorksWindow*>(w)->field(column);
+    if (auto* date = qobject_cast<DateField*>(field))
+        return date->editor();
+    return qobject_cast<QLineEdit*>(field);
 }
 
 } // namespace
 
 class TestWorks : public QObject, private RegistryWindowFixture {
     Q_OBJECT
+
+    std::unique_ptr<WorksWindow> openNamed(const QString& window)
+    {
+        if (window == "TFrmCadObra") return open<TFrmCadObra>();
+        if (window == "TFrmContratoObra") return open<TFrmContratoObra>();
+        if (window == "TFrmAcompObra") return open<TFrmAcompObra>();
+        if (window == "TFrmAditObra") return open<TFrmAditObra>();
+        return nullptr;
+    }
+    static QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, name); }
 
     template <typename W>
     std::unique_ptr<W> open()
@@ -157,7 +175,7 @@ private slots:
         edit(w.get(), "RESPONSAVEIS")->setText("ENG. ANA");
         child<QPushButton>(w.get(), "btnConfirmar")->click();
         QCOMPARE(boxLines(), QStringList{"Atenção: Campo Data Evento Obrigatório!!!"});
-        qobject_cast<NullableDateEdit*>(w->field("DATAEVENTO"))->setValue(QDate(2014, 2, 10));
+        qobject_cast<DateField*>(w->field("DATAEVENTO"))->setValue(QDate(2014, 2, 10));
         child<QRadioButton>(w.get(), "RbSit3")->setChecked(true);
         child<QPushButton>(w.get(), "btnConfirmar")->click();
         QCOMPARE(rowsOf("SELECT CODCONTOBRA, RESPONSAVEIS, DATAEVENTO, SITOBRA FROM TCEZQ_ACOMPOBRA"),
@@ -206,6 +224,165 @@ private slots:
         QCOMPARE(boxLines(), QStringList{"Informação: Não existem registros para alterar!!!"});
         child<QPushButton>(w.get(), "btnFechar")->click();
         QVERIFY(!w->isVisible());
+    }
+
+    // Every field is checked when "Confirmar" is pressed: the first refused one gets
+    // its message and the focus, nothing is written, and what was typed stays.
+    void badInputsAreRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("amount text") << "TFrmCadObra" << "VLR_FONTE1" << "abc"
+                                     << invalidAmountMessage("Valor Fonte1", "abc") << "TCEZQ_OBRA";
+        QTest::newRow("amount 12x") << "TFrmCadObra" << "VLRORCAMENTO" << "12x"
+                                    << invalidAmountMessage("Orçamento Base", "12x") << "TCEZQ_OBRA";
+        QTest::newRow("month 13") << "TFrmCadObra" << "MES" << "13" << invalidMonthMessage("Mês", "13") << "TCEZQ_OBRA";
+        QTest::newRow("year letters") << "TFrmCadObra" << "ANO" << "20X4" << invalidYearMessage("Ano", "20X4")
+                                      << "TCEZQ_OBRA";
+        QTest::newRow("source letters") << "TFrmCadObra" << "FONTE2" << "1A" << invalidWholeNumberMessage("Fonte2", "1A")
+                                        << "TCEZQ_OBRA";
+        QTest::newRow("city letters") << "TFrmCadObra" << "CODCIDADE" << "12AB"
+                                      << invalidWholeNumberMessage("IdCidade", "12AB") << "TCEZQ_OBRA";
+        QTest::newRow("CNPJ letters") << "TFrmContratoObra" << "CNPJ" << "ABCDEFGHIJKLMN"
+                                      << invalidTaxNumberMessage("CNPJ", "ABCDEFGHIJKLMN") << "TCEZQ_CONTOBRA";
+        QTest::newRow("CNPJ short") << "TFrmContratoObra" << "CNPJ" << "112223330001"
+                                    << invalidTaxNumberMessage("CNPJ", "112223330001") << "TCEZQ_CONTOBRA";
+        QTest::newRow("amount US form") << "TFrmContratoObra" << "VALORCONTRATO" << "1,234.56"
+                                        << invalidAmountMessage("Valor Total Contrato", "1,234.56") << "TCEZQ_CONTOBRA";
+        QTest::newRow("contract month 0") << "TFrmContratoObra" << "MES" << "0" << invalidMonthMessage("Mês", "0")
+                                          << "TCEZQ_CONTOBRA";
+        QTest::newRow("amendment 12x") << "TFrmAditObra" << "VALOR" << "12x"
+                                       << invalidAmountMessage("Valor Aditivo", "12x") << "TCEZQ_ADITOBRA";
+        QTest::newRow("contract date 31/02") << "TFrmContratoObra" << "INICIOCONTRATO" << "31/02/2014"
+                                             << invalidDateMessage("Inicio Contrato", "31/02/2014") << "TCEZQ_CONTOBRA";
+        QTest::newRow("contract date digits only") << "TFrmContratoObra" << "FIMCONTRATO" << "3122014"
+                                                   << invalidDateMessage("Fim Contrato", "3122014") << "TCEZQ_CONTOBRA";
+        QTest::newRow("amendment date 29/02") << "TFrmAditObra" << "DATAADITIVO" << "29/02/2014"
+                                              << invalidDateMessage("Data Aditivo", "29/02/2014") << "TCEZQ_ADITOBRA";
+        QTest::newRow("amendment three decimals") << "TFrmAditObra" << "VALORADITADO" << "10,555"
+                                                  << invalidAmountMessage("Valor Aditado", "10,555")
+                                                  << "TCEZQ_ADITOBRA";
+    }
+    void badInputsAreRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, table);
+        auto w = openNamed(window);
+        QVERIFY(w);
+        const QStringList before = rowsOf("SELECT * FROM " + table);
+        clickButton(button(w.get(), "btnAlterar"));
+        typeOver(edit(w.get(), column), typed);
+        QCOMPARE(edit(w.get(), column)->text(), typed);
+        clickButton(button(w.get(), "btnConfirmar"));
+        QCOMPARE(boxLines(), QStringList{"Atenção: " + message});
+        QCOMPARE(dialogs->boxes.first().icon, MsgIcon::Warning);
+        QCOMPARE(rowsOf("SELECT * FROM " + table), before);
+        QCOMPARE(w->focusWidget(), edit(w.get(), column));
+        QCOMPARE(edit(w.get(), column)->text(), typed);
+        QVERIFY(button(w.get(), "btnConfirmar")->isEnabled());
+    }
+
+    void aDateTypedIsSavedAsTyped()
+    {
+        auto w = open<TFrmContratoObra>();
+        QVERIFY(w);
+        clickButton(button(w.get(), "btnAlterar"));
+        typeOver(edit(w.get(), "INICIOCONTRATO"), "29/02/2016");
+        typeOver(edit(w.get(), "FIMCONTRATO"), "31/12/2016");
+        clickButton(button(w.get(), "btnConfirmar"));
+        QCOMPARE(boxLines(), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
+        QCOMPARE(rowsOf("SELECT INICIOCONTRATO, FIMCONTRATO FROM TCEZQ_CONTOBRA"),
+                 QStringList{"2016-02-29|2016-12-31"});
+        QCOMPARE(edit(w.get(), "INICIOCONTRATO")->text(), QString("29/02/2016"));
+    }
+
+    void aWrongCnpjCheckDigitAsks()
+    {
+        auto w = open<TFrmContratoObra>();
+        QVERIFY(w);
+        clickButton(button(w.get(), "btnAlterar"));
+        typeOver(edit(w.get(), "CNPJ"), "11222333000180");
+        dialogs->answers = {false};
+        clickButton(button(w.get(), "btnConfirmar"));
+        QCOMPARE(boxLines(), QStringList{"Atenção: " + taxNumberCheckDigitQuestion("CNPJ", "11222333000180")});
+        QVERIFY(dialogs->boxes.first().question);
+        QCOMPARE(rowsOf("SELECT CNPJ FROM TCEZQ_CONTOBRA"), QStringList{"NULL"});
+        QCOMPARE(w->focusWidget(), edit(w.get(), "CNPJ"));
+
+        dialogs->boxes.clear();
+        dialogs->answers = {true};
+        clickButton(button(w.get(), "btnConfirmar"));
+        QCOMPARE(boxLines().last(), QString("Informação: Registro Gravado com Sucesso!!!"));
+        QCOMPARE(rowsOf("SELECT CNPJ FROM TCEZQ_CONTOBRA"), QStringList{"11222333000180"});
+    }
+
+    void amountsInTheBrazilianFormAreSavedExactly()
+    {
+        auto w = open<TFrmCadObra>();
+        QVERIFY(w);
+        clickButton(button(w.get(), "btnAlterar"));
+        typeOver(edit(w.get(), "VLR_FONTE1"), "1.234,56");
+        typeOver(edit(w.get(), "VLR_FONTE2"), "185000");
+        typeOver(edit(w.get(), "VLR_FONTE3"), "0,07");
+        typeOver(edit(w.get(), "VLRORCAMENTO"), "99.5");
+        typeOver(edit(w.get(), "MES"), "7");
+        clickButton(button(w.get(), "btnConfirmar"));
+        QCOMPARE(boxLines(), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
+        QCOMPARE(rowsOf("SELECT VLR_FONTE1, VLR_FONTE2, VLR_FONTE3, VLRORCAMENTO, MES FROM TCEZQ_OBRA"),
+                 QStringList{"1234.56|185000|0.07|99.5|07"});
+    }
+
+    void enterMovesOnAndConfirmsInTheLastField()
+    {
+        auto w = open<TFrmCadObra>();
+        QVERIFY(w);
+        clickButton(button(w.get(), "btnAlterar"));
+        typeOver(edit(w.get(), "OBS"), "REVISADA");
+        QTest::keyClick(edit(w.get(), "OBS"), Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), edit(w.get(), "MES"));   // Enter moves on
+        QVERIFY(dialogs->boxes.isEmpty());
+        typeOver(edit(w.get(), "ANO"), "2015");
+        QTest::keyClick(edit(w.get(), "ANO"), Qt::Key_Return);   // the last field: Confirmar
+        QCOMPARE(boxLines(), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
+        QCOMPARE(rowsOf("SELECT OBS, ANO FROM TCEZQ_OBRA"), QStringList{"REVISADA|2015"});
+    }
+
+    void escapeWithTypedValuesAsks()
+    {
+        auto w = open<TFrmAditObra>();
+        QVERIFY(w);
+        clickButton(button(w.get(), "btnAlterar"));
+        // Nothing typed yet: Escape would close without a question; typed, it asks.
+        typeOver(edit(w.get(), "MOTIVO"), "REAJUSTE");
+        dialogs->threeWay = {YesNoCancel::Cancel};
+        QTest::keyClick(edit(w.get(), "MOTIVO"), Qt::Key_Escape);
+        QCOMPARE(boxLines(), QStringList{"Atenção: Deseja gravar as alterações?"});
+        QVERIFY(w->isVisible());
+        QCOMPARE(edit(w.get(), "MOTIVO")->text(), QString("REAJUSTE"));
+
+        // Sim with a refused value: the message, and the window stays.
+        typeOver(edit(w.get(), "VALOR"), "12x");
+        dialogs->boxes.clear();
+        dialogs->threeWay = {YesNoCancel::Yes};
+        QTest::keyClick(edit(w.get(), "VALOR"), Qt::Key_Escape);
+        QCOMPARE(boxLines(), QStringList({"Atenção: Deseja gravar as alterações?",
+                                          "Atenção: " + invalidAmountMessage("Valor Aditivo", "12x")}));
+        QVERIFY(w->isVisible());
+
+        // Corrected, Sim saves and closes.
+        typeOver(edit(w.get(), "VALOR"), "686.400,00");
+        dialogs->boxes.clear();
+        dialogs->threeWay = {YesNoCancel::Yes};
+        QTest::keyClick(edit(w.get(), "VALOR"), Qt::Key_Escape);
+        QCOMPARE(boxLines().last(), QString("Informação: Registro Gravado com Sucesso!!!"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(rowsOf("SELECT VALOR, MOTIVO FROM TCEZQ_ADITOBRA"), QStringList{"686400|REAJUSTE"});
     }
 };
 
