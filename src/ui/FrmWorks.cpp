@@ -152,8 +152,13 @@ QWidget* WorksWindow::newField(const WorksField& f)
     }
     default: {
         auto* line = new QLineEdit(this);
-        if (f.kind == FieldKind::Text)
+        if (f.kind == FieldKind::Text) {
             line->setMaxLength(f.maxLength);
+            // A short code (a CNPJ, a process number) is shown whole.
+            if (f.maxLength <= 20)
+                line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(f.maxLength, QLatin1Char('0')))
+                                      + 16);
+        }
         if (f.kind == FieldKind::Integer)
             line->setValidator(new QIntValidator(0, 2147483647, line));
         if (f.kind == FieldKind::Decimal)
