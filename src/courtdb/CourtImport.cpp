@@ -67,18 +67,18 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
     outcomes_.clear();
     for (const QString& annex : order())
         if (choices.imports.contains(annex))
-            outcomes_ << ImportResult{annex, ImportOutcome::NotRun};
+            outcomes_ << ImportResult{annex, ImportStatus::NotRun};
     for (ImportResult& outcome : outcomes_) {
         const QString& annex = outcome.annex;
         std::unique_ptr<ImportStep> step = makeStep(annex);
-        env.outcome = ImportOutcome::Imported;
+        env.status = ImportStatus::Imported;
         try {
             const bool goOn = step->run(env);
-            outcome.outcome = env.outcome;
+            outcome.status = env.status;
             if (!goOn)
                 return false;
         } catch (const RowRefused& refused) {
-            outcome.outcome = ImportOutcome::Failed;
+            outcome.status = ImportStatus::Failed;
             errors_ = true;
             dialogs.message(MsgIcon::Error, QStringLiteral("Erro"),
                             QStringLiteral("O banco do Kelu recusou a gravação (%1) do Anexo %2:")
@@ -91,7 +91,7 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
                                        : refused.undone));
         } catch (...) {
             // The error ends the run; the summary of what was imported goes with it.
-            outcome.outcome = ImportOutcome::Failed;
+            outcome.status = ImportStatus::Failed;
             throw;
         }
     }

@@ -45,7 +45,7 @@ bool StandardStep::run(ImportEnv& env)
     const QString where = QStringLiteral(" WHERE BimReferencia = ?");
     if (courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef})) {
         if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), replaceQuestion(annex_, env.bb), false)) {
-            env.outcome = ImportOutcome::Declined;
+            env.status = ImportStatus::Declined;
             return true;
         }
     }
@@ -57,7 +57,7 @@ bool StandardStep::run(ImportEnv& env)
     writeRows(env, db, fields);
     guard.commit();
     if (!courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef}))
-        env.outcome = ImportOutcome::NothingToImport;
+        env.status = ImportStatus::NothingToImport;
     return true;
 }
 

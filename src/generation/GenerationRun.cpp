@@ -459,7 +459,7 @@ void GenerationRun::collectImports(const RunChoices& choices, bool started, RunR
         return;
     }
     for (const QString& annex : choices.imports)
-        result.imports << ImportResult{annex, ImportOutcome::NotRun};
+        result.imports << ImportResult{annex, ImportStatus::NotRun};
 }
 
 QString GenerationRun::checkLayouts(RunResult& result)

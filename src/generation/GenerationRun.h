@@ -4,7 +4,7 @@
 // the ticked court-database imports and ends with one summary message. It shows
 // nothing itself: it asks and tells through Dialogs and reports through Progress,
 // so the window, the command line and the tests drive the same run.
-#include "generation/ImportOutcome.h"
+#include "generation/ImportStatus.h"
 #include "generation/RunChoices.h"
 #include "generation/RunContext.h"
 

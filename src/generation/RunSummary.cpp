@@ -3,14 +3,14 @@
 namespace tcezq {
 namespace {
 
-QString outcomeWords(ImportOutcome outcome)
+QString statusWords(ImportStatus status)
 {
-    switch (outcome) {
-    case ImportOutcome::Imported: return QStringLiteral("importado");
-    case ImportOutcome::Declined: return QStringLiteral("não importado, por escolha do usuário");
-    case ImportOutcome::NothingToImport: return QStringLiteral("nada a importar");
-    case ImportOutcome::Failed: return QStringLiteral("falhou");
-    case ImportOutcome::NotRun: break;
+    switch (status) {
+    case ImportStatus::Imported: return QStringLiteral("importado");
+    case ImportStatus::Declined: return QStringLiteral("não importado, por escolha do usuário");
+    case ImportStatus::NothingToImport: return QStringLiteral("nada a importar");
+    case ImportStatus::Failed: return QStringLiteral("falhou");
+    case ImportStatus::NotRun: break;
     }
     return QStringLiteral("não realizado");
 }
@@ -32,7 +32,7 @@ QString filesSummaryLine(const RunResult& result, bool layoutChecked)
 
 QString importSummaryLine(const ImportResult& import)
 {
-    return QStringLiteral("Importação do Anexo %1: %2.").arg(import.annex, outcomeWords(import.outcome));
+    return QStringLiteral("Importação do Anexo %1: %2.").arg(import.annex, statusWords(import.status));
 }
 
 QString summaryLines(const RunResult& result, int ticked, bool layoutChecked)

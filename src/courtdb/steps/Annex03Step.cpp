@@ -52,7 +52,7 @@ public:
         else if (choice == 1)
             exportar(env, true);
         else
-            env.outcome = ImportOutcome::Declined;
+            env.status = ImportStatus::Declined;
         return true;
     }
 
@@ -70,7 +70,7 @@ private:
                                                               "Acesse o módulo LC101 e digite os dados do Anexo 3")
                                              : QStringLiteral("Dados para Receita Corrente Líquida não encontrado. "
                                                               "Acesse o módulo LC101 e imprima o Anexo 3 em tela."));
-            env.outcome = ImportOutcome::NothingToImport;
+            env.status = ImportStatus::NothingToImport;
             return;
         } else {
             doc = env.documents.require(name);
@@ -98,7 +98,7 @@ private:
                                                 "para o Bimestre ")
                 + env.bb + QStringLiteral("!!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
             if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false)) {
-                env.outcome = ImportOutcome::Declined;
+                env.status = ImportStatus::Declined;
                 return;
             }
         }

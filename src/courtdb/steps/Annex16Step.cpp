@@ -40,7 +40,7 @@ public:
     bool run(ImportEnv& env) override
     {
         if (env.bimester != 3 && env.bimester != 6) {
-            env.outcome = ImportOutcome::NothingToImport;
+            env.status = ImportStatus::NothingToImport;
             return true;
         }
         env.court.open(env.courtPath);
@@ -51,7 +51,7 @@ public:
             const QString text = QStringLiteral("Existem valores informados no Anexo 16 do Kelu para o ") + semester
                 + QStringLiteral(" Semestre !!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
             if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false)) {
-                env.outcome = ImportOutcome::Declined;
+                env.status = ImportStatus::Declined;
                 return true;
             }
         }
@@ -80,7 +80,7 @@ public:
             wait.reset();
             guard.rollback();
             env.dialogs.message(MsgIcon::None, QString(), annex16DocumentsMessage());
-            env.outcome = ImportOutcome::Failed;
+            env.status = ImportStatus::Failed;
             return false;
         }
 
@@ -112,7 +112,7 @@ public:
         }
         guard.commit();
         if (insert.written() == 0)
-            env.outcome = ImportOutcome::NothingToImport;
+            env.status = ImportStatus::NothingToImport;
         return true;
     }
 };

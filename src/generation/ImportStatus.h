@@ -6,7 +6,7 @@
 namespace tcezq {
 
 // What became of one ticked court-database import in a run.
-enum class ImportOutcome {
+enum class ImportStatus {
     NotRun,          // the run ended before the import's turn
     Imported,        // the court database holds the annex's rows for the bimester
     Declined,        // the person answered No (keep the court's rows) or closed the choice
@@ -18,7 +18,7 @@ enum class ImportOutcome {
 
 struct ImportResult {
     QString annex;   // "03", "05", ...
-    ImportOutcome outcome = ImportOutcome::NotRun;
+    ImportStatus status = ImportStatus::NotRun;
 };
 
 } // namespace tcezq
