@@ -203,12 +203,13 @@ RunResult GenerationRun::run(const RunChoices& choices)
         if (!unwritten_.isEmpty())
             text += CR + QStringLiteral("Arquivos não gravados: ") + unwritten_.join(QStringLiteral(", "))
                 + QLatin1Char('.');
-        // What became of the ticked imports: those that ran, the one the error ended,
-        // and those not reached.
+        // An error among the imports: what became of each, those that ran, the one the
+        // error ended and those not reached.
         result.notWritten = unwritten_;
         countFiles(result);
         collectImports(choices, importsStarted, result);
-        text += summaryLines(result, 0, false);
+        if (importsStarted)
+            text += summaryLines(result, 0, false);
         dialogs_.message(interrupted ? MsgIcon::Warning : MsgIcon::Error,
                          interrupted ? kAtencao : QStringLiteral("Erro"), text);
         result.outcome = interrupted ? RunOutcome::Interrupted : RunOutcome::Failed;

@@ -34,6 +34,8 @@ QtProgress::QtProgress(QProgressBar* fileBar, QProgressBar* overallBar)
 void QtProgress::setFileRange(int maximum)
 {
     if (p1_) setBarRange(p1_, maximum);
+    // A new file or section: the next pump shows it at once, before its reading starts.
+    sincePump_.invalidate();
 }
 
 void QtProgress::setFileValue(int value)
