@@ -396,8 +396,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     for (const WriterInfo& w : writerTable())
         if (choices.annexes.contains(w.code))
             ++ticked;
-    progress_.setFileRange(0);
-    progress_.setFileValue(0);
+    // The file bar was emptied when the run started; each writer fills it.
     progress_.setOverallRange(ticked);
     progress_.setOverallValue(0);
     return true;

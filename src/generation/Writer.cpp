@@ -13,7 +13,6 @@ void Writer::write(RunContext& c, const QString& key)
     f.resetSeq();
     // Every file starts with an empty bar and ends with a full one; in between the
     // writer measures its own lines.
-    c.progress->setFileRange(0);
     c.progress->setFileValue(0);
     f.CRIAR_ARQ(key);
     writeHeader(c);

@@ -225,6 +225,9 @@ void TFrmPrincipaltcezq::cancelarClick()
 {
     if (!running_) return;
     stop_ = true;
+    // The focus stays on the list that shows the run rather than falling to the next
+    // control when the button goes grey.
+    if (PnGerar_->cancelarButton()->hasFocus()) PnGerar_->fileList()->setFocus(Qt::OtherFocusReason);
     PnGerar_->cancelarButton()->setEnabled(false);
 }
 

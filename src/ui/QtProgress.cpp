@@ -34,13 +34,13 @@ QtProgress::QtProgress(QProgressBar* fileBar, QProgressBar* overallBar)
 void QtProgress::setFileRange(int maximum)
 {
     if (p1_) setBarRange(p1_, maximum);
-    // A new file or section: the next pump shows it at once, before its reading starts.
-    sincePump_.invalidate();
 }
 
 void QtProgress::setFileValue(int value)
 {
     if (p1_) setBarValue(p1_, value);
+    // A file starting: the next pump shows it at once, before its reading starts.
+    if (value == 0) sincePump_.invalidate();
 }
 
 void QtProgress::setOverallRange(int maximum)
