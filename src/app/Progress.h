@@ -11,7 +11,10 @@ public:
     virtual void setFileValue(int value) = 0;
     virtual void setOverallRange(int maximum) = 0;
     virtual void setOverallValue(int value) = 0;
-    // Let the window process pending paint events.
+    // The current file is complete: its bar shows it full, whatever range the writer
+    // gave it.
+    virtual void setFileComplete() {}
+    // Let the window process pending events (repaint, and the person's "Cancelar").
     virtual void pump() = 0;
 };
 

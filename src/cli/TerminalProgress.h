@@ -15,6 +15,7 @@ public:
     void setFileValue(int value) override;
     void setOverallRange(int maximum) override { overallMax_ = maximum; }
     void setOverallValue(int value) override;
+    void setFileComplete() override { setFileValue(fileMax_); }
     void pump() override {}
     void finish();
 

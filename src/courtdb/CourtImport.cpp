@@ -40,6 +40,7 @@ QStringList CourtImport::order()
 bool CourtImport::checkPreconditions(const RunChoices& choices, Dialogs& dialogs)
 {
     errors_ = false;
+    outcomes_.clear();
     setup_ = ImportSetup{};
     ReportDocuments documents(session_.conexao(), Session::localPath(session_.resolve(QStringLiteral("D"))));
     ImportPreconditions preconditions(session_, dialogs);
@@ -63,14 +64,21 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
                   bb,
                   setup_.importYear,
                   setup_.importYear + bb};
-    for (const QString& annex : order()) {
-        if (!choices.imports.contains(annex))
-            continue;
+    outcomes_.clear();
+    for (const QString& annex : order())
+        if (choices.imports.contains(annex))
+            outcomes_ << ImportResult{annex, ImportStatus::NotRun};
+    for (ImportResult& outcome : outcomes_) {
+        const QString& annex = outcome.annex;
         std::unique_ptr<ImportStep> step = makeStep(annex);
+        env.status = ImportStatus::Imported;
         try {
-            if (!step->run(env))
+            const bool goOn = step->run(env);
+            outcome.status = env.status;
+            if (!goOn)
                 return false;
         } catch (const RowRefused& refused) {
+            outcome.status = ImportStatus::Failed;
             errors_ = true;
             dialogs.message(MsgIcon::Error, QStringLiteral("Erro"),
                             QStringLiteral("O banco do Kelu recusou a gravação (%1) do Anexo %2:")
@@ -81,6 +89,10 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
                                                         "ele ficaram como estavam.")
                                              .arg(annex)
                                        : refused.undone));
+        } catch (...) {
+            // The error ends the run; the summary of what was imported goes with it.
+            outcome.status = ImportStatus::Failed;
+            throw;
         }
     }
     return true;

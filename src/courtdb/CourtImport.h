@@ -24,6 +24,7 @@ public:
     bool run(const RunChoices& choices, RunContext& context, Dialogs& dialogs) override;
     void close() override;
     bool hadErrors() const override { return errors_; }
+    QList<ImportResult> outcomes() const override { return outcomes_; }
 
     // The order in which ticked annexes are imported.
     static QStringList order();
@@ -36,6 +37,7 @@ private:
     CourtDatabase court_;
     ImportSetup setup_;
     bool errors_ = false;
+    QList<ImportResult> outcomes_;
 };
 
 } // namespace tcezq

@@ -4,6 +4,7 @@
 // field list, show the wait notice, load the documents, write one row per field)
 // runs in one transaction of the court database: a failure anywhere rolls it back
 // and leaves the court's rows as they were.
+#include "generation/ImportStatus.h"
 #include "platform/MemTable.h"
 
 #include <QList>
@@ -30,6 +31,9 @@ struct ImportEnv {
     QString bb;                 // "01" to "06"
     QString importYear;         // CADCLI.MEXER
     QString bimRef;             // import year + bb: "201401"
+    // What the step did, for the run's summary: a step that returns normally has
+    // imported unless it says otherwise here.
+    ImportStatus status = ImportStatus::Imported;
 };
 
 class ImportStep {

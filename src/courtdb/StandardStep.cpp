@@ -44,8 +44,10 @@ bool StandardStep::run(ImportEnv& env)
     const QSqlDatabase db = env.court.db();
     const QString where = QStringLiteral(" WHERE BimReferencia = ?");
     if (courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef})) {
-        if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), replaceQuestion(annex_, env.bb), false))
+        if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), replaceQuestion(annex_, env.bb), false)) {
+            env.status = ImportStatus::Declined;
             return true;
+        }
     }
     TransactionGuard guard(db);
     courtExec(db, QStringLiteral("DELETE FROM ") + table_ + where, {env.bimRef});
@@ -54,6 +56,8 @@ bool StandardStep::run(ImportEnv& env)
     loadDocuments(env);
     writeRows(env, db, fields);
     guard.commit();
+    if (!courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef}))
+        env.status = ImportStatus::NothingToImport;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "archive/ArchiveFolder.h"
 #include "archive/RunArchive.h"
 #include "generation/GeneratedFiles.h"
+#include "generation/RunSummary.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
@@ -129,6 +130,13 @@ RunResult GenerationRun::run(const RunChoices& choices)
         std::unique_ptr<TransactionGuard>& guard;
         ~EndSnapshot() { guard.reset(); }
     } endSnapshot{snapshot_};
+    // Both bars start empty: nothing of the previous run's progress stays on them
+    // while this one validates and asks.
+    progress_.setFileRange(0);
+    progress_.setFileValue(0);
+    progress_.setOverallRange(0);
+    progress_.setOverallValue(0);
+    bool importsStarted = false;
     try {
         if (!validate(choices, result))
             return result;
@@ -145,10 +153,15 @@ RunResult GenerationRun::run(const RunChoices& choices)
         const QString layoutLine = checkLayouts(result);
         const QString archiveLine = archiveFiles(choices, result);
 
+        countFiles(result);
+
         // 14. The court-database imports.
         bool summary = true;
-        if (imports_ && !choices.imports.isEmpty())
+        if (imports_ && !choices.imports.isEmpty()) {
+            importsStarted = true;
             summary = imports_->run(choices, context_, dialogs_);
+        }
+        collectImports(choices, importsStarted, result);
 
         // 15. Restore.
         if (imports_)
@@ -162,6 +175,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         QString layoutText = layoutLine.isEmpty() ? QString() : CR + layoutLine;
         if (!archiveLine.isEmpty())
             layoutText += CR + archiveLine;
+        layoutText += summaryLines(result, int(choices.annexes.size()), true);
         if (!summary) {
             result.outcome = RunOutcome::Ended;
         } else if (file_.error2() == 1 || (imports_ && imports_->hadErrors())) {
@@ -189,11 +203,17 @@ RunResult GenerationRun::run(const RunChoices& choices)
         if (!unwritten_.isEmpty())
             text += CR + QStringLiteral("Arquivos não gravados: ") + unwritten_.join(QStringLiteral(", "))
                 + QLatin1Char('.');
+        // An error among the imports: what became of each, those that ran, the one the
+        // error ended and those not reached.
+        result.notWritten = unwritten_;
+        countFiles(result);
+        collectImports(choices, importsStarted, result);
+        if (importsStarted)
+            text += summaryLines(result, 0, false);
         dialogs_.message(interrupted ? MsgIcon::Warning : MsgIcon::Error,
                          interrupted ? kAtencao : QStringLiteral("Erro"), text);
         result.outcome = interrupted ? RunOutcome::Interrupted : RunOutcome::Failed;
         result.error = text;
-        result.notWritten = unwritten_;
     }
     result.errorLogLines = file_.errorLines();
     return result;
@@ -376,8 +396,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     for (const WriterInfo& w : writerTable())
         if (choices.annexes.contains(w.code))
             ++ticked;
-    progress_.setFileRange(0);
-    progress_.setFileValue(0);
+    // The file bar was emptied when the run started; each writer fills it.
     progress_.setOverallRange(ticked);
     progress_.setOverallValue(0);
     return true;
@@ -419,6 +438,28 @@ void GenerationRun::writeFiles(const RunChoices& choices)
         progress_.setOverallValue(++done);
         progress_.pump();
     }
+}
+
+void GenerationRun::countFiles(RunResult& result) const
+{
+    result.filesWritten = 0;
+    for (const GeneratedFileRow& row : files_.rows())
+        if (row.state != GeneratedFileState::Filling && row.state != GeneratedFileState::Problems)
+            ++result.filesWritten;
+    result.filesWithErrors = file_.filesWithErrors();
+}
+
+void GenerationRun::collectImports(const RunChoices& choices, bool started, RunResult& result) const
+{
+    result.imports.clear();
+    if (!imports_ || choices.imports.isEmpty())
+        return;
+    if (started) {
+        result.imports = imports_->outcomes();
+        return;
+    }
+    for (const QString& annex : choices.imports)
+        result.imports << ImportResult{annex, ImportStatus::NotRun};
 }
 
 QString GenerationRun::checkLayouts(RunResult& result)

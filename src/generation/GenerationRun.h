@@ -4,12 +4,14 @@
 // the ticked court-database imports and ends with one summary message. It shows
 // nothing itself: it asks and tells through Dialogs and reports through Progress,
 // so the window, the command line and the tests drive the same run.
+#include "generation/ImportStatus.h"
 #include "generation/RunChoices.h"
 #include "generation/RunContext.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <QList>
 #include <QStringList>
 
 #include <atomic>
@@ -38,6 +40,9 @@ public:
     // True when a step of the last run met an error it reported and undid (the
     // summary then says the run ended with errors).
     virtual bool hadErrors() const { return false; }
+    // After run(): the outcome of each ticked import, in the order of the steps (those
+    // the run did not reach NotRun).
+    virtual QList<ImportResult> outcomes() const { return {}; }
 };
 
 // Locks and unlocks the panel's choices while the run works (the window greys its
@@ -67,6 +72,9 @@ struct RunResult {
     int layoutProblems = 0;  // problems of the files written that their error logs do not explain
                              // (a file the check could not read counts one)
     int errorLogLines = 0;   // error-log lines of the files written
+    int filesWritten = 0;    // files of the run put in place
+    int filesWithErrors = 0; // of those, the files with error-log lines
+    QList<ImportResult> imports; // every ticked import, in the order of the steps
     bool scopeStop = false;  // the run stopped on its scope (the fund, the court code), not on
                              // the checks every scope shares
     QString archivedRun;     // the id of the archive's copy of the files written; empty when none
@@ -101,6 +109,10 @@ private:
     // archive. A failure is told in the summary's line it returns (empty when the copy
     // was kept) and never fails the run: the submission files are already in place.
     QString archiveFiles(const RunChoices& choices, RunResult& result);
+    // The files written so far (and, after the layout check, those with error-log
+    // lines), and what became of each ticked import.
+    void countFiles(RunResult& result) const;
+    void collectImports(const RunChoices& choices, bool started, RunResult& result) const;
 
     Session& session_;
     Dialogs& dialogs_;

@@ -164,6 +164,8 @@ void SubmissionFile::FECHA_ARQ()
         throw fileError("gravar", path, reason);
     pending_ = false;
     errorLines_ += error_;
+    if (error_ > 0)
+        ++filesWithErrors_;
 
     const qint64 lines = QuantasLin(path) + 1;
     const QFileInfo info(path);

@@ -103,8 +103,9 @@ public:
     int ilst() const { return ilst_; }               // the file's row in the list
     int error() const { return error_; }             // error-log lines of this file
     int error2() const { return error2_; }           // 1 once any error-log line was written in the run
-    void resetError2() { error2_ = 0; errorLines_ = 0; } // start of a run
+    void resetError2() { error2_ = 0; errorLines_ = 0; filesWithErrors_ = 0; } // start of a run
     int errorLines() const { return errorLines_; }   // error-log lines of the files completed in the run
+    int filesWithErrors() const { return filesWithErrors_; } // files completed in the run with log lines
     bool isOpen() const { return file_.isOpen(); }
 
     // Full paths of the current file and of its error log, and of both while written.
@@ -130,6 +131,7 @@ private:
     int error_ = 0;
     int error2_ = 0;
     int errorLines_ = 0;
+    int filesWithErrors_ = 0;
     qint64 seq_ = 1;
 };
 

@@ -11,6 +11,8 @@ void Writer::write(RunContext& c, const QString& key)
 {
     SubmissionFile& f = *c.file;
     f.resetSeq();
+    // Every file starts with an empty bar and ends with a full one; in between the
+    // writer measures its own lines.
     c.progress->setFileValue(0);
     f.CRIAR_ARQ(key);
     writeHeader(c);
@@ -22,6 +24,7 @@ void Writer::write(RunContext& c, const QString& key)
     writeBody(c, key);
     writeTrailer(c);
     f.FECHA_ARQ();
+    c.progress->setFileComplete();
 }
 
 void Writer::writeHeader(RunContext& c)

@@ -2,9 +2,9 @@
 // One annex file writer. The run calls write() with the file key of the writer's table
 // row; write() does what every file shares (the line sequence starts again at 1, the
 // file bar at 0, the file is created, the header written first and the trailer last,
-// the file closed and listed) and the writer supplies its header, its lines and its
-// trailer. Data problems go to the file's error log; database and file errors are
-// thrown (AppError) and end the run.
+// the file closed and listed, the file bar full) and the writer supplies its header,
+// its lines and its trailer. Data problems go to the file's error log; database and
+// file errors are thrown (AppError) and end the run.
 #include "generation/SqlText.h"
 
 #include <QList>

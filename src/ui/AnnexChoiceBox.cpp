@@ -28,9 +28,9 @@ QFrame* separator(QWidget* parent)
 QGridLayout* newTickAllPage(QWidget* page, QCheckBox* tickAll)
 {
     auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setContentsMargins(10, 6, 10, 6);
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(5);
+    grid->setVerticalSpacing(3);
     grid->addWidget(tickAll, 0, 0, 1, 3);
     grid->addWidget(separator(page), 1, 0, 1, 3);
     return grid;
@@ -68,15 +68,15 @@ AnnexChoiceBox::AnnexChoiceBox(QWidget* parent)
     tabs_->addTab(bimonthlyPage_, QStringLiteral("Bimestral"));
     tabs_->addTab(annualPage_, QStringLiteral("Anual"));
 
+    // The folder on one line: its caption, the box and the button.
     auto* folderRow = new QHBoxLayout;
     folderRow->setSpacing(4);
+    folderRow->addWidget(folderCaption);
     folderRow->addWidget(edtLocal_, 1);
     folderRow->addWidget(pesp_);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
-    layout->addWidget(folderCaption);
     layout->addLayout(folderRow);
-    layout->addSpacing(4);
     layout->addWidget(tabs_, 1);
 }
 

@@ -27,6 +27,18 @@ QProgressBar* newBar(QWidget* parent, const char* name)
     return bar;
 }
 
+// The height that shows the header and `rows` rows of files (each with its state
+// picture) without scrolling.
+int heightForRows(QTreeWidget* list, int rows)
+{
+    list->ensurePolished();
+    auto* sample = new QTreeWidgetItem(list, {QStringLiteral("REC0114S.TXT"), QStringLiteral("1")});
+    sample->setIcon(0, stateIcon(FileState::Generated));
+    const int rowHeight = qMax(list->sizeHintForRow(0), list->fontMetrics().height());
+    delete sample;
+    return list->header()->sizeHint().height() + rows * rowHeight + 2 * list->frameWidth() + 2;
+}
+
 } // namespace
 
 GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
@@ -53,7 +65,7 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     header->resizeSection(3, 90);
     list_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     list_->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    list_->setMinimumHeight(90);
+    list_->setMinimumHeight(heightForRows(list_, kListRows));
 
     auto* fileCaption = new QLabel(QStringLiteral("Arquivo Atual"), this);
     fileCaption->setObjectName(QStringLiteral("LblArquivoAtual"));
@@ -74,15 +86,17 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     fechar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("Fecha&r"), this);
     fechar_->setObjectName(QStringLiteral("fechar"));
-    // Shown only while a run works: stops it before its next line.
+    // Always in its place, enabled only while a run works: stops it before its next
+    // line (Alt+C, or Escape anywhere in the window, do the same).
     cancelar_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("&Cancelar"), this);
     cancelar_->setObjectName(QStringLiteral("cancelar"));
-    cancelar_->setToolTip(QStringLiteral("Interrompe a geração: o arquivo em andamento não é gravado e os da "
+    cancelar_->setToolTip(QStringLiteral("Interrompe a geração (Esc): o arquivo em andamento não é gravado e os da "
                                          "geração anterior ficam como estavam."));
-    cancelar_->hide();
+    cancelar_->setEnabled(false);
     for (QPushButton* b : {gerar_, historico_, fechar_, cancelar_}) b->setMinimumSize(150, 30);
 
-    // The bars on the left, the buttons beside them.
+    // The bars on the left, the buttons beside them, two by two: starting and
+    // stopping a run on the left, the history and closing on the right.
     auto* bars = new QVBoxLayout;
     bars->setSpacing(2);
     bars->addWidget(fileCaption);
@@ -90,22 +104,26 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     bars->addSpacing(4);
     bars->addWidget(overallCaption);
     bars->addWidget(p2_);
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
-    buttons->addStretch(1);
-    buttons->addWidget(gerar_);
-    buttons->addWidget(historico_);
-    buttons->addWidget(fechar_);
-    buttons->addWidget(cancelar_);
+    buttons->addWidget(gerar_, 0, 0);
+    buttons->addWidget(historico_, 0, 1);
+    buttons->addWidget(cancelar_, 1, 0);
+    buttons->addWidget(fechar_, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(16);
     bottom->addLayout(bars, 1);
     bottom->addLayout(buttons);
 
+    // The legend beside the list, one state a line.
+    auto* listRow = new QHBoxLayout;
+    listRow->setSpacing(10);
+    listRow->addWidget(list_, 1);
+    listRow->addWidget(newLegend());
+
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
-    layout->addWidget(list_, 1);
-    layout->addWidget(newLegend());
+    layout->addLayout(listRow, 1);
     layout->addSpacing(4);
     layout->addLayout(bottom);
 }
@@ -117,26 +135,22 @@ QWidget* GeneratedFilesBox::newLegend()
     auto* grid = new QGridLayout(legend);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(2);
-    // In the order a file goes through them, the rare ones last; two by two.
+    grid->setVerticalSpacing(4);
+    // In the order a file goes through them, the rare ones last.
     const FileState states[] = {FileState::BeingFilled, FileState::Generated, FileState::CreatedWithErrors,
                                 FileState::DataProblem, FileState::OutOfLayout};
-    int i = 0;
+    int row = 0;
     for (FileState state : states) {
         auto* picture = new QLabel(legend);
         picture->setObjectName(QStringLiteral("ImgLegenda%1").arg(int(state)));
         picture->setPixmap(stateIcon(state).pixmap(16, 16));
         auto* caption = new QLabel(stateCaption(state), legend);
         caption->setObjectName(QStringLiteral("LblLegenda%1").arg(int(state)));
-        const int row = i % 2;
-        const int column = (i / 2) * 3; // column 2 keeps the pairs apart
-        grid->addWidget(picture, row, column);
-        grid->addWidget(caption, row, column + 1);
-        ++i;
+        grid->addWidget(picture, row, 0);
+        grid->addWidget(caption, row, 1);
+        ++row;
     }
-    grid->setColumnMinimumWidth(2, 30);
-    grid->setColumnMinimumWidth(5, 30);
-    grid->setColumnStretch(8, 1);
+    grid->setRowStretch(row, 1);
     return legend;
 }
 

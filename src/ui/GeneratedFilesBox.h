@@ -2,7 +2,7 @@
 // "Lista de Arquivos Gerados": the list of generated files (lstArqs) with the legend of
 // its state pictures, the two progress bars, current file (p1) and whole run (p2), and
 // the buttons "&Gerar Arquivos" (gerar), "&Histórico..." (historico), "Fecha&r"
-// (fechar) and, while a run works, "&Cancelar" (cancelar).
+// (fechar) and "&Cancelar" (cancelar, enabled while a run works).
 #include <QGroupBox>
 
 class QProgressBar;
@@ -23,6 +23,9 @@ public:
     QPushButton* historicoButton() const { return historico_; }
     QPushButton* fecharButton() const { return fechar_; }
     QPushButton* cancelarButton() const { return cancelar_; }
+
+    // The list never shows fewer rows than this without scrolling.
+    static constexpr int kListRows = 6;
 
 private:
     QWidget* newLegend();

@@ -5,8 +5,13 @@
 
 namespace tcezq {
 
-GenerationLock::GenerationLock(const QList<QWidget*>& boxes, const QList<QWidget*>& controls)
+GenerationLock::GenerationLock(const QList<QWidget*>& boxes, const QList<QWidget*>& controls,
+                               const QList<QWidget*>& runControls)
 {
+    for (QWidget* w : runControls) {
+        runControls_.append(w);
+        w->setEnabled(false);
+    }
     for (QWidget* w : boxes) {
         Saved s;
         s.widget = w;
@@ -43,7 +48,10 @@ void GenerationLock::lock()
             s.widget->setPalette(grey);
         }
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QPointer<QWidget>& w : runControls_)
+        if (w) w->setEnabled(true);
+    // Busy, but "&Cancelar" still takes a click.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
 void GenerationLock::unlock()
@@ -55,6 +63,8 @@ void GenerationLock::unlock()
         if (s.coloured) s.widget->setPalette(s.ownPalette ? s.palette : QPalette());
         s.widget->setEnabled(!s.wasDisabled);
     }
+    for (const QPointer<QWidget>& w : runControls_)
+        if (w) w->setEnabled(false);
     QGuiApplication::restoreOverrideCursor();
 }
 

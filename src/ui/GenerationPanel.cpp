@@ -202,7 +202,7 @@ QGroupBox* GenerationPanel::newImportBox()
     line->setFrameShadow(QFrame::Sunken);
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(5);
+    grid->setVerticalSpacing(3);
     grid->addWidget(CkAutTodos_, 0, 0, 1, 2);
     grid->addWidget(line, 1, 0, 1, 2);
     imports_ = addCheckBoxes(box, grid, 2, 2,

@@ -9,10 +9,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -113,7 +115,11 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     layout->addLayout(filters);
     layout->addWidget(list_, 1);
     layout->addLayout(bottom);
-    resize(960, 480);
+    // Within the screen's room, the window manager's frame left out (1024x768 among them).
+    QSize size(960, 480);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(8, 32));
+    resize(size.expandedTo(minimumSizeHint()));
 
     connect(bimFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
     connect(annexFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);

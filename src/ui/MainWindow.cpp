@@ -20,6 +20,7 @@
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
+#include "ui/RunInputGate.h"
 #include "ui/TextFileWindow.h"
 #include "ui/WaitWindow.h"
 #include "ui/WindowParts.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QShowEvent>
 #include <QGridLayout>
@@ -96,11 +98,26 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
 
     newGenerationRun();
 
-    resize(QSize(1180, 780).expandedTo(minimumSizeHint()));
+    fitToScreen();
     FormCreate();
 }
 
 TFrmPrincipaltcezq::~TFrmPrincipaltcezq() = default;
+
+// The window opens at the size it prefers, but never larger than the screen's room
+// (the task bar and the window manager's frame left out): on a 1024x768 screen every
+// control, Sair and the panel's buttons among them, is on screen.
+void TFrmPrincipaltcezq::fitToScreen()
+{
+    QSize size(1180, 780);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // Room for the title bar and borders the window manager adds.
+        const QSize frame(8, 32);
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    resize(size.expandedTo(minimumSizeHint()));
+}
 
 QWidget* TFrmPrincipaltcezq::newBanner()
 {
@@ -126,17 +143,16 @@ QWidget* TFrmPrincipaltcezq::newBanner()
     exit->setText(QStringLiteral("Sair"));
     exit->setToolTip(QStringLiteral("Sair"));
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    exit->setIconSize(QSize(24, 24));
-    exit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    exit->setIconSize(QSize(20, 20));
+    exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(exit, &QToolButton::clicked, this, &TFrmPrincipaltcezq::SpeedButton1Click);
 
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    titles->addWidget(title);
-    titles->addWidget(subtitle);
+    // One line, title and subtitle side by side: the height goes to the panel.
     auto* row = new QHBoxLayout(banner);
-    row->setContentsMargins(14, 3, 8, 3);
-    row->addLayout(titles, 1);
+    row->setContentsMargins(14, 2, 8, 2);
+    row->setSpacing(16);
+    row->addWidget(title, 0, Qt::AlignVCenter);
+    row->addWidget(subtitle, 1, Qt::AlignVCenter);
     row->addWidget(exit, 0, Qt::AlignRight | Qt::AlignVCenter);
     return banner;
 }
@@ -210,6 +226,9 @@ void TFrmPrincipaltcezq::cancelarClick()
 {
     if (!running_) return;
     stop_ = true;
+    // The focus stays on the list that shows the run rather than falling to the next
+    // control when the button goes grey.
+    if (PnGerar_->cancelarButton()->hasFocus()) PnGerar_->fileList()->setFocus(Qt::OtherFocusReason);
     PnGerar_->cancelarButton()->setEnabled(false);
 }
 
@@ -225,9 +244,20 @@ void TFrmPrincipaltcezq::terminateRequested()
 void TFrmPrincipaltcezq::closeEvent(QCloseEvent* event)
 {
     if (running_) {
-        stop_ = true;
-        closeAfterRun_ = true;
+        // Never mid-file: the run stops before its next line, with the outcome of
+        // "&Cancelar", and the window closes after it.
         event->ignore();
+        if (closeAfterRun_ || stop_) {
+            closeAfterRun_ = true;
+            return;
+        }
+        if (dialogs_.askYesNo(QStringLiteral("Atenção"),
+                              QStringLiteral("A geração dos arquivos está em andamento.") + QLatin1Char('\r')
+                                  + QStringLiteral("Deseja interromper a geração e fechar o programa?"),
+                              false)) {
+            closeAfterRun_ = true;
+            cancelarClick();
+        }
         return;
     }
     QMainWindow::closeEvent(event);
@@ -308,8 +338,12 @@ void TFrmPrincipaltcezq::newGenerationRun()
     progress_ = std::make_unique<QtProgress>(PnGerar_->fileBar(), PnGerar_->overallBar());
     mirror_ = std::make_unique<FileListMirror>(*files_, PnGerar_->fileList());
 
-    // What a run locks: the scope, the bimester, the folder, the file kind, the
-    // bimonthly annexes, the panel's buttons and the registry buttons.
+    // What a run locks: everything that would change it, start another or open a
+    // window: the scope, the entity, the fund, the bimester, the file kind, the folder,
+    // both annex tabs with their boxes and tick-all boxes, the import boxes, the
+    // panel's buttons, the exit button and the whole navigation bar. The list of
+    // generated files stays as it is (it shows the run); "&Cancelar" is enabled
+    // instead.
     const auto named = [this](std::initializer_list<const char*> names) {
         QList<QWidget*> out;
         for (const char* name : names) {
@@ -321,9 +355,10 @@ void TFrmPrincipaltcezq::newGenerationRun()
     };
     lock_ = std::make_unique<GenerationLock>(
         named({"edfundo", "cbent", "bim_ref"}),
-        named({"pesp", "RBOriginal", "RBRegeracao", "rbdesbbaas", "rbrecbbaas", "rbdpfbbaas", "rblicbbaa",
-               "rbempbbaa", "RBAnx21", "RbObra", "rbsupbbaa", "RBAnx42", "gerar", "historico", "fechar", "BTNENT", "BTNREC",
-               "BtnDeducao", "BtnObra", "BtnImporta"}));
+        named({"RbEnt", "rbfundo", "pesp", "RBOriginal", "RBRegeracao", "PgArquivos", "GbImportacao", "gerar",
+               "historico", "fechar", "SpeedButton1", "RzGroupBar1"}),
+        QList<QWidget*>{PnGerar_->cancelarButton()});
+    gate_ = std::make_unique<RunInputGate>(this, PnGerar_->cancelarButton());
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);
     run_->setPanelLock(lock_.get());
@@ -348,14 +383,22 @@ void TFrmPrincipaltcezq::setTextViewer(TextViewer viewer)
     viewer_ = std::move(viewer);
 }
 
+void TFrmPrincipaltcezq::setRunPumpHook(std::function<void()> hook)
+{
+    progress_->setPumpHook(std::move(hook));
+}
+
 void TFrmPrincipaltcezq::gerarClick()
 {
     if (running_) return;
     QScopedValueRollback<bool> running(running_, true);
     stop_ = false;
-    QPushButton* cancelar = PnGerar_->cancelarButton();
-    cancelar->setEnabled(true);
-    cancelar->show();
+    // From here to the end of the run the person's input reaches "&Cancelar" only.
+    struct Gate {
+        RunInputGate& gate;
+        explicit Gate(RunInputGate& g) : gate(g) { gate.engage(); }
+        ~Gate() { gate.release(); }
+    } gate(*gate_);
 
     RunResult result;
     try {
@@ -374,7 +417,6 @@ void TFrmPrincipaltcezq::gerarClick()
     }
     // Whatever happened, the window is usable again.
     lock_->unlock();
-    cancelar->hide();
     if (closeAfterRun_)
         QTimer::singleShot(0, this, &QWidget::close);
 

@@ -29,6 +29,7 @@ class MainStatusBar;
 class NavigationBar;
 class QtProgress;
 class QtWaitNotice;
+class RunInputGate;
 class Session;
 class SubmissionFile;
 struct WindowRow;
@@ -66,6 +67,9 @@ public:
     void setWindowRunner(std::function<void(QDialog*)> runner);
     // Opens the window of a row of the window table.
     void openWindow(const WindowRow& row);
+    // Called each time a run offers the window its events, before them (tests slow a
+    // run down with it).
+    void setRunPumpHook(std::function<void()> hook);
 
 signals:
     // A command of the window table whose window is not part of this build (its
@@ -77,7 +81,8 @@ public slots:
     // The person asked the program to end (SIGTERM, SIGINT): a running generation
     // stops before its next line, then the window closes.
     void terminateRequested();
-    // "&Cancelar": a running generation stops before its next line.
+    // "&Cancelar" (a click, Alt+C, or Escape anywhere in the window while a run works):
+    // the running generation stops before its next line.
     void cancelarClick();
     void SmGeraTXTClick();
     void SpeedButton1Click();
@@ -93,7 +98,8 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Closing while a run works stops the run first; the window closes when it ended.
+    // Closing while a run works asks whether to stop it; if so the run stops before its
+    // next line and the window closes once it has ended.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -104,6 +110,8 @@ private:
     void FormShow();
     void newGenerationRun();
     void showTextWindow(QDialog* window);
+    // The size the window opens with: what it prefers, within the screen's room.
+    void fitToScreen();
 
     Session& session_;
     Dialogs& dialogs_;
@@ -114,6 +122,7 @@ private:
     std::unique_ptr<SubmissionFile> file_;
     std::unique_ptr<QtProgress> progress_;
     std::unique_ptr<GenerationLock> lock_;
+    std::unique_ptr<RunInputGate> gate_;
     std::unique_ptr<GenerationRun> run_;
     std::unique_ptr<QtWaitNotice> wait_;
     std::unique_ptr<CourtImport> imports_;

@@ -189,7 +189,8 @@ TEST(ImportPreconditions, CourtFileOfAnUnknownKindIsNamed)
     r.answers = {true};
     const ImportOutcome o = f.run(r);
     EXPECT_EQ(o.result.outcome, RunOutcome::Failed);
+    // The error ended the import: the message says so after the error itself.
     EXPECT_EQ(o.result.error, QStringLiteral("O arquivo %1 não é um banco de dados do Kelu que este programa saiba abrir "
-                                             "(nem SQLite nem Access).")
+                                             "(nem SQLite nem Access).\rImportação do Anexo 07: falhou.")
                                   .arg(path));
 }

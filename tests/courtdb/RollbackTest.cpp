@@ -44,7 +44,8 @@ TEST(ImportRollback, RefusedRowUndoesItsStepAndTheSummarySaysErrors)
     EXPECT_TRUE(o.boxes[2].text.endsWith(QStringLiteral("A importação do Anexo 15 foi desfeita; os dados do Kelu para ele "
                                                         "ficaram como estavam.")));
     EXPECT_EQ(o.boxes[3].title, QStringLiteral("ERRO"));
-    EXPECT_EQ(o.boxes[3].text, QStringLiteral("Arquivos Gerados com Erro!"));
+    EXPECT_EQ(o.boxes[3].text, QStringLiteral("Arquivos Gerados com Erro!\rImportação do Anexo 07: importado.\r"
+                                              "Importação do Anexo 15: falhou."));
     // The step before it was written.
     EXPECT_EQ(f.courtRows(QStringLiteral("SELECT SEQ, orgao FROM TABANEXO07MOVIMENTO")), QStringList{"1|PREFEITURA"});
 }

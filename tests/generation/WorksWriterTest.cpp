@@ -189,6 +189,35 @@ TEST(WorksWriter, SixthBimesterWritesEveryRecordTypeWithCountersOnHeaderAndTrail
         EXPECT_EQ(out.lines[i].size(), widths[i]) << "line " << i + 1;
 }
 
+namespace {
+
+class RecordingProgress : public NoProgress {
+public:
+    QList<int> ranges;
+    QList<int> values;
+    int completed = 0;
+    void setFileRange(int maximum) override { ranges << maximum; }
+    void setFileValue(int value) override { values << value; }
+    void setFileComplete() override { ++completed; }
+};
+
+} // namespace
+
+// One bar for the whole file: header, the eight lines of the four sections, trailer;
+// it does not start again with each section, and it ends full.
+TEST(WorksWriter, TheFileBarMeasuresTheWholeFile)
+{
+    WriterTestRun t(kData);
+    RecordingProgress progress;
+    const WriterOutput out = t.run(QStringList{QStringLiteral("OBRAS")}, QStringLiteral("OBRAS"), progress, {}, 6);
+    EXPECT_EQ(out.result.outcome, RunOutcome::Success);
+    // The run empties the bar (range 0); the writer sets the file's range once.
+    EXPECT_EQ(progress.ranges, (QList<int>{0, 10}));
+    // The run's 0, the writer's 0, the header, then one step a line.
+    EXPECT_EQ(progress.values, (QList<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(progress.completed, 1);
+}
+
 TEST(WorksWriter, AnEntityGetsItsOwnWorksAndWhatHangsOnThem)
 {
     WriterTestRun t(kData);

@@ -702,8 +702,11 @@ TEST(SampleInstallation, EveryFileKeepsTheLayoutApartFromWhatItsLogExplains)
                                           "DPF:N: registro 1, campo SUBFUNCAO (colunas 5-7): \"   \" não é um número (só "
                                           "dígitos)"}));
         ASSERT_FALSE(run.dialogs.texts().isEmpty());
-        EXPECT_TRUE(run.dialogs.texts().last().endsWith(
-            QStringLiteral("\rVerificação do leiaute: %1 arquivos em ordem.").arg(paths.size())))
+        EXPECT_TRUE(run.dialogs.texts().last().contains(
+            QStringLiteral("\rVerificação do leiaute: %1 arquivos em ordem.\rArquivos gravados: %1 (")
+                .arg(paths.size())))
+            << run.dialogs.texts().last().toStdString();
+        EXPECT_TRUE(run.dialogs.texts().last().endsWith(QStringLiteral(" 0 fora do leiaute); não gravados: 0.")))
             << run.dialogs.texts().last().toStdString();
     }
 }

@@ -59,7 +59,8 @@ private slots:
         // The sample plants data problems: the run ends with errors, nothing else is said.
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].text,
-                 QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 17 arquivos em ordem."));
+                 QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 17 arquivos em ordem.\r"
+                         "Arquivos gravados: 17 (8 com erros no log, 0 fora do leiaute); não gravados: 0."));
         auto* list = child<QTreeWidget>(&w, "lstArqs");
         QStringList listed;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -79,7 +80,8 @@ private slots:
 
         // Again, cancelled while the fourth file is written.
         auto* cancelar = child<QPushButton>(&w, "cancelar");
-        QVERIFY(cancelar->isHidden());
+        QVERIFY(cancelar->isVisible()); // in its place, enabled only while a run works
+        QVERIFY(!cancelar->isEnabled());
         const QString fourth = QDir(out).filePath(expected[3]);
         QFile before(fourth);
         QVERIFY(before.open(QIODevice::ReadOnly));
@@ -104,7 +106,7 @@ private slots:
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), earlier);
         QVERIFY(!QFileInfo::exists(fourth + QStringLiteral(".part")));
-        QVERIFY(cancelar->isHidden());
+        QVERIFY(!cancelar->isEnabled());
         QVERIFY(child<QPushButton>(&w, "gerar")->isEnabled());
         QVERIFY(!w.running());
     }

@@ -46,14 +46,17 @@ const QString kRevenueWithoutCourtCode = QStringLiteral(
     "INSERT INTO RECTAB (CODRE, NOMRE, COD_TCE) VALUES ('1325.00.00', 'REMUNERAÇÃO DE DEPÓSITOS', NULL);"
     "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, FONCODIGO, TOTOR) VALUES (5, '1325.00.00', 1, 'N', '001', 0);");
 
-// What a run locks, and what it leaves alone.
+// What a run locks: everything that would change it, start another run or open a
+// window; what it leaves alone: the list that shows it and the button that stops it.
 const QStringList kLockedBoxes = {"edfundo", "cbent", "bim_ref"};
-const QStringList kLockedControls = {"pesp",      "RBOriginal", "RBRegeracao", "rbdesbbaas", "rbrecbbaas",
-                                     "rbdpfbbaas", "rblicbbaa",  "rbempbbaa",   "RBAnx21",    "RbObra",
-                                     "rbsupbbaa",  "RBAnx42",    "gerar",       "fechar",     "BTNENT",
-                                     "BTNREC",     "BtnDeducao", "BtnObra",     "BtnImporta"};
-const QStringList kFreeControls = {"SpeedButton2", "SbUnid", "SmGeraTXT", "CkBimTodos", "CkAnualTodos",
-                                   "CkAutTodos", "Imp3", "Imp26", "lstArqs", "RbEnt", "rbfundo"};
+const QStringList kLockedControls = {"RbEnt",      "rbfundo",    "pesp",       "RBOriginal", "RBRegeracao",
+                                     "PgArquivos", "CkBimTodos", "rbdesbbaas", "rbrecbbaas", "rbdpfbbaas",
+                                     "rblicbbaa",  "rbempbbaa",  "RBAnx21",    "RbObra",     "rbsupbbaa",
+                                     "RBAnx42",    "CkAnualTodos", "CkAnx29",  "CkAnx37",    "GbImportacao",
+                                     "CkAutTodos", "Imp3",       "Imp26",      "gerar",      "historico",
+                                     "fechar",     "SpeedButton1", "SmGeraTXT", "BTNENT",    "SpeedButton2",
+                                     "BTNREC",     "BtnDeducao", "BtnObra",    "BtnImporta", "SbUnid"};
+const QStringList kFreeControls = {"lstArqs", "cancelar"};
 
 QImage pictureOf(const QIcon& icon)
 {
@@ -72,7 +75,7 @@ int linesOf(const QString& path)
 struct Snapshot {
     QStringList enabled;      // of kLockedBoxes + kLockedControls + kFreeControls
     bool boxesGrey = true;    // every locked box in the button-face colour
-    bool hourglass = false;
+    bool busyCursor = false;
     QString focus;
 };
 
@@ -138,7 +141,7 @@ public:
         const QColor face = QApplication::palette().color(QPalette::Button);
         for (const QString& n : kLockedBoxes)
             if (w->findChild<QWidget*>(n)->palette().color(QPalette::Base) != face) s.boxesGrey = false;
-        s.hourglass = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        s.busyCursor = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
         s.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         return s;
     }
@@ -148,7 +151,10 @@ public:
     void verifyUsable() const
     {
         const Snapshot s = snapshot();
-        QCOMPARE(s.enabled, availableAnnexes(kLockedBoxes + kLockedControls + kFreeControls));
+        // "&Cancelar" is enabled only while a run works.
+        QStringList usable = availableAnnexes(kLockedBoxes + kLockedControls + kFreeControls);
+        usable.removeAll(QStringLiteral("cancelar"));
+        QCOMPARE(s.enabled, usable);
         for (const QString& n : kLockedBoxes)
             QCOMPARE(w->findChild<QWidget*>(n)->palette().color(QPalette::Base),
                      QApplication::palette().color(QPalette::Base));
@@ -242,7 +248,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].icon, MsgIcon::Information);
         QCOMPARE(s.dialogs.boxes[0].title, QString("Atenção"));
         QCOMPARE(s.dialogs.boxes[0].text,
-                 QString("Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem."));
+                 QString("Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem.\r"
+                         "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0."));
 
         const QString path = QDir(s.out.path()).filePath("REC0114S.TXT");
         QCOMPARE(linesOf(path), 4); // header, source, revenue, trailer
@@ -261,7 +268,7 @@ private slots:
         for (const Snapshot& during : s.during) {
             QCOMPARE(during.enabled, kFreeControls);
             QVERIFY(during.boxesGrey);
-            QVERIFY(during.hourglass);
+            QVERIFY(during.busyCursor);
         }
         QCOMPARE(s.during.last().focus, QString("lstArqs"));
 
@@ -288,7 +295,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].icon, MsgIcon::Error);
         QCOMPARE(s.dialogs.boxes[0].title, QString("ERRO"));
         QCOMPARE(s.dialogs.boxes[0].text,
-                 QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 1 arquivo em ordem."));
+                 QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 1 arquivo em ordem.\r"
+                         "Arquivos gravados: 1 (1 com erros no log, 0 fora do leiaute); não gravados: 0."));
         QCOMPARE(s.list()->topLevelItemCount(), 1);
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->text(0), QString("REC0214S.TXT"));
@@ -341,7 +349,8 @@ private slots:
         s.pressGerar();
 
         QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 0 arquivos "
-                                                 "em ordem, 1 fora do leiaute (DES0114S.TXT)."}));
+                                                 "em ordem, 1 fora do leiaute (DES0114S.TXT).\rArquivos gravados: 1 "
+                                                 "(0 com erros no log, 1 fora do leiaute); não gravados: 0."}));
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->data(0, FileListMirror::StateRole).toInt(), 4);
         QCOMPARE(pictureOf(row->icon(0)), pictureOf(stateIcon(FileState::OutOfLayout)));
@@ -444,7 +453,8 @@ private slots:
         s.chooseFolder(s.out.path());
         s.pressGerar();
         QCOMPARE(s.dialogs.texts(),
-                 QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem."}));
+                 QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem.\r"
+                              "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0."}));
         QCOMPARE(s.rowTexts(0), QStringList({"REC0114S.TXT", "4", "05/03/2014", "1 Kb"}));
         s.verifyUsable();
     }

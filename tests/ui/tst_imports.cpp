@@ -196,7 +196,7 @@ private slots:
         dialogs.boxes.clear();
         dialogs.answers = {true};
         child<QPushButton>(&w, "gerar")->click();
-        QCOMPARE(dialogs.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+        QCOMPARE(dialogs.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!\rImportação do Anexo 07: importado."));
         {
             const QString name = uniqueConnectionName(QStringLiteral("court-check"));
             {

@@ -51,6 +51,8 @@ public:
             exportar(env, false);
         else if (choice == 1)
             exportar(env, true);
+        else
+            env.status = ImportStatus::Declined;
         return true;
     }
 
@@ -68,6 +70,7 @@ private:
                                                               "Acesse o módulo LC101 e digite os dados do Anexo 3")
                                              : QStringLiteral("Dados para Receita Corrente Líquida não encontrado. "
                                                               "Acesse o módulo LC101 e imprima o Anexo 3 em tela."));
+            env.status = ImportStatus::NothingToImport;
             return;
         } else {
             doc = env.documents.require(name);
@@ -94,8 +97,10 @@ private:
             const QString text = QStringLiteral("Existem valores informados do exercício anterior no Anexo 03 do Kelu "
                                                 "para o Bimestre ")
                 + env.bb + QStringLiteral("!!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
-            if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false))
+            if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false)) {
+                env.status = ImportStatus::Declined;
                 return;
+            }
         }
         for (const Period& p : periods) {
             try {

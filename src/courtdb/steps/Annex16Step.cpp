@@ -39,8 +39,10 @@ public:
 
     bool run(ImportEnv& env) override
     {
-        if (env.bimester != 3 && env.bimester != 6)
+        if (env.bimester != 3 && env.bimester != 6) {
+            env.status = ImportStatus::NothingToImport;
             return true;
+        }
         env.court.open(env.courtPath);
         const QSqlDatabase db = env.court.db();
         const QString where = QStringLiteral(" WHERE BimReferencia = ?");
@@ -48,8 +50,10 @@ public:
             const QString semester = env.bimester == 3 ? QStringLiteral("1º") : QStringLiteral("2º");
             const QString text = QStringLiteral("Existem valores informados no Anexo 16 do Kelu para o ") + semester
                 + QStringLiteral(" Semestre !!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
-            if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false))
+            if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false)) {
+                env.status = ImportStatus::Declined;
                 return true;
+            }
         }
         TransactionGuard guard(db);
         courtExec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTable)) + where, {env.bimRef});
@@ -76,6 +80,7 @@ public:
             wait.reset();
             guard.rollback();
             env.dialogs.message(MsgIcon::None, QString(), annex16DocumentsMessage());
+            env.status = ImportStatus::Failed;
             return false;
         }
 
@@ -106,6 +111,8 @@ public:
             insert.insert(values, QStringLiteral("campo %1").arg(f));
         }
         guard.commit();
+        if (insert.written() == 0)
+            env.status = ImportStatus::NothingToImport;
         return true;
     }
 };

@@ -44,8 +44,8 @@ public:
     void writeBody();
 
 private:
-    // The section's query, run, with the file bar set for its lines.
-    void startSection(SqlQuery& q, const SqlText& sql);
+    // The section's query, run; its rows counted for the file bar.
+    int startSection(SqlQuery& q, const SqlText& sql);
     void line(const QString& text);
     // A code kept as text in the registry (city, resource source, tax number) written as
     // a whole number of at least `width` digits. A value that is empty or not a whole
@@ -70,12 +70,10 @@ QString date(const QVariant& v)
     return TamString(columnText(v), 10);
 }
 
-void WorksFile::startSection(SqlQuery& q, const SqlText& sql)
+int WorksFile::startSection(SqlQuery& q, const SqlText& sql)
 {
     q.exec(sql.values);
-    p_.setFileRange(q.size() + 2);
-    done_ = 0;
-    p_.setFileValue(done_);
+    return q.size();
 }
 
 void WorksFile::line(const QString& text)
@@ -182,29 +180,29 @@ void WorksFile::writeAmendment(const SqlQuery& q)
 
 void WorksFile::writeBody()
 {
+    // The four sections are read first, so that the file bar measures the whole file
+    // (header, every line, trailer) rather than starting again with each section.
     const SqlText wq = workQuery(c_);
     SqlQuery worksRows(c_.db, wq.text);
-    startSection(worksRows, wq);
-    // The header was written before this body: it is the section's first line.
-    p_.setFileValue(++done_);
-    while (worksRows.next())
-        writeWork(worksRows);
-
     const SqlText cq = contractQuery(c_);
     SqlQuery contracts(c_.db, cq.text);
-    startSection(contracts, cq);
-    while (contracts.next())
-        writeContract(contracts);
-
     const SqlText fq = followUpQuery(c_);
     SqlQuery events(c_.db, fq.text);
-    startSection(events, fq);
-    while (events.next())
-        writeFollowUp(events);
-
     const SqlText aq = amendmentQuery(c_);
     SqlQuery amendments(c_.db, aq.text);
-    startSection(amendments, aq);
+    const int lines = startSection(worksRows, wq) + startSection(contracts, cq) + startSection(events, fq)
+        + startSection(amendments, aq);
+    p_.setFileRange(lines + 2);
+    // The header was written before this body.
+    done_ = 1;
+    p_.setFileValue(done_);
+
+    while (worksRows.next())
+        writeWork(worksRows);
+    while (contracts.next())
+        writeContract(contracts);
+    while (events.next())
+        writeFollowUp(events);
     while (amendments.next())
         writeAmendment(amendments);
 }
