@@ -4,6 +4,7 @@
 // and deaf meanwhile, while the run's own questions still get their answers; the bars
 // start empty and fill with each file; closing the window during a run asks; the
 // window, its list of files and the history window fit the screen.
+#include "PlatformInput.h"
 #include "RecordingDialogs.h"
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
@@ -127,10 +128,7 @@ private slots:
         session = std::make_unique<Session>(sample + QLatin1Char('/'));
         w = std::make_unique<TFrmPrincipaltcezq>(*session, dialogs);
         w->setWindowRunner([this](QDialog* d) { opened << d->objectName(); });
-        w->setTextViewer([this](const QString& path) {
-            viewed << path;
-            return true;
-        });
+        w->setTextViewer([this](const QString& path, const QByteArray&) { viewed << path; });
         // Every line takes a millisecond more: time to act while the run works.
         w->setRunPumpHook([] { QThread::msleep(1); });
         w->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
@@ -250,25 +248,31 @@ private slots:
         const QString inProgress = whileWriting([&] {
             enabled = cancelar()->isEnabled();
             listHeightDuring = list()->viewport()->height();
+            // Queued as the windowing system queues them: they reach the window only
+            // because the run lets the person's input in.
             if (how == QLatin1String("click"))
-                QTest::mouseClick(cancelar(), Qt::LeftButton);
+                queuePlatformClick(cancelar());
             else if (how == QLatin1String("Alt+C"))
-                QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+                queuePlatformKey(w.get(), Qt::Key_C, Qt::AltModifier, QStringLiteral("c"));
             else
-                QTest::keyClick(w.get(), Qt::Key_Escape);
+                queuePlatformKey(w.get(), Qt::Key_Escape);
         });
         QVERIFY(!inProgress.isEmpty());
         QVERIFY(enabled);
         QCOMPARE(listHeightDuring, listHeight);
-        const int stoppedAt = int(expected.indexOf(inProgress));
+        // The run stops in the file it was writing when the input arrived: the one the
+        // timer saw, or a later one if that file closed meanwhile.
+        const int stoppedAt = list()->topLevelItemCount() - 1;
+        QVERIFY(stoppedAt >= int(expected.indexOf(inProgress)));
         QVERIFY(stoppedAt >= 3);
+        QVERIFY2(stoppedAt < expected.size(), "the run ended without stopping");
+        QCOMPARE(list()->topLevelItem(stoppedAt)->text(0), expected.at(stoppedAt));
 
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].icon, MsgIcon::Warning);
         QCOMPARE(dialogs.boxes[0].title, QString("Atenção"));
         QCOMPARE(dialogs.boxes[0].text, QStringLiteral("Geração interrompida.\rArquivos não gravados: ")
                                             + expected.mid(stoppedAt).join(QStringLiteral(", ")) + QLatin1Char('.'));
-        QCOMPARE(list()->topLevelItemCount(), stoppedAt + 1);
         QCOMPARE(list()->topLevelItem(stoppedAt)->data(0, FileListMirror::StateRole).toInt(), 2);
 
         // The file in progress and those after it, with their logs, as the run before
