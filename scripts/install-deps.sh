@@ -12,7 +12,7 @@ PACKAGES=(
   libqt6sql6-ibase libqt6sql6-sqlite libqt6sql6-odbc
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsimpleini-dev libgtest-dev
-  xvfb xauth x11-apps imagemagick fonts-dejavu-core xdg-utils xdotool
+  xvfb xauth x11-apps imagemagick fonts-dejavu-core
   qt6-translations-l10n
   time
 )
