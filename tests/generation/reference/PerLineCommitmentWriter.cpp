@@ -283,6 +283,9 @@ void CommitmentFile::logLeftOutCommitments()
         if (rows.value(2).toInt() == 1)
             f_.Log_erro(key_, 1, 0, QStringLiteral("DESDIS"),
                         QStringLiteral("FICHA DA DESPESA DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+        if (rows.value(3).toInt() == 1)
+            f_.Log_erro(key_, 1, 0, QStringLiteral("DESPES"),
+                        QStringLiteral("VALOR DO EMPENHO ") + empenho + QStringLiteral(" ZERO OU NEGATIVO - EMPENHO FORA DO ARQUIVO"), 4);
     }
 }
 
