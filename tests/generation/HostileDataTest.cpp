@@ -138,6 +138,53 @@ TEST(HostileData, CommitmentsLeftOutGiveTheReferenceBytes)
     expectSameAsReference(kNonPositiveCommitments, {QStringLiteral("EMP")});
 }
 
+// A commitment without a number, and one whose supplier has no kind code.
+const QString kCommitmentsWithoutCodes = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
+    "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONCODIGO) VALUES "
+    "(1, 1, NULL, 'N', '1', '02', '04', '122', '0004', '2', '001', '3', '3', '90', '30', '1');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (1, 'COMUM', '01', '11.222.333/0001-81');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (2, 'SEM TIPO', NULL, '11.222.333/0001-81');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(301, NULL, 1, '2014-01-15', 10.00, 'OR', 1, 'P-1');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(302, 2, 1, '2014-01-16', 20.00, 'XX', 2, 'P-2');");
+
+// Each is logged on its line and keeps its field's place (blanks); the run's own layout
+// check finds the lines explained by those log lines; the unknown commitment type
+// stays "O".
+TEST(HostileData, ACommitmentWithoutNumberOrSupplierKindIsLoggedAndKeepsItsPlaces)
+{
+    WriterTestRun t(kCommitmentsWithoutCodes);
+    const WriterOutput out = t.run(QStringLiteral("EMP"), QStringLiteral("EMP0114"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(out.lines.size(), 4) << out.lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : out.lines)
+        EXPECT_EQ(line.size(), 280) << line.toStdString();
+    const int withoutNumber = out.lines[1].mid(7, 12).trimmed().isEmpty() ? 1 : 2;
+    const int withoutKind = 3 - withoutNumber;
+    EXPECT_EQ(out.lines[withoutNumber].mid(7, 12), QString(12, QLatin1Char(' ')));
+    EXPECT_EQ(out.lines[withoutNumber].at(80), QLatin1Char('0'));
+    EXPECT_EQ(out.lines[withoutKind].mid(7, 12), QStringLiteral("2").leftJustified(12));
+    EXPECT_EQ(out.lines[withoutKind].at(40), QLatin1Char('O'));   // commitment type XX
+    EXPECT_EQ(out.lines[withoutKind].at(80), QLatin1Char(' '));
+    EXPECT_EQ(out.lines[withoutKind].mid(81, 14), QStringLiteral("11222333000181"));
+
+    const QString empty = QStringLiteral("Registro:1 Sequência:%1 Erro:1 Descrição do Erro: Campo Vazio(Campo:%2)");
+    QStringList expected{empty.arg(withoutNumber + 1).arg(QStringLiteral("EMPENHO")),
+                         empty.arg(withoutKind + 1).arg(QStringLiteral("TIPO DO FORNECEDOR"))};
+    if (withoutKind < withoutNumber)
+        std::swap(expected[0], expected[1]);
+    EXPECT_EQ(out.log, expected);
+    EXPECT_EQ(out.result.layoutProblems, 0);
+}
+
+TEST(HostileData, CommitmentsWithoutCodesGiveTheReferenceBytes)
+{
+    expectSameAsReference(kCommitmentsWithoutCodes, {QStringLiteral("EMP")});
+}
+
 // A budget line without function or sub-function, and one whose amount is beyond
 // its 14 digits.
 const QString kHostileFunctions = kWriterTestBodies + QStringLiteral(
