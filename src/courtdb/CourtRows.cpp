@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "platform/DecimalText.h"
 
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -96,6 +97,29 @@ double courtNumber(const QVariant& value)
         return text.isEmpty() ? 0.0 : text.toDouble();
     }
     return value.toDouble();
+}
+
+QString courtDecimal(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("0");
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        text = value.toString().trimmed();
+        if (text.isEmpty())
+            return QStringLiteral("0");
+    }
+    const QString decimal = normalizedDecimalText(text);
+    if (decimal.isNull())
+        throw AppError(QStringLiteral("Valor inválido: \"%1\"").arg(text));
+    return decimal;
 }
 
 } // namespace tcezq

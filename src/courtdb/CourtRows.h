@@ -56,4 +56,10 @@ QVariant courtValue(const QVariant& value);
 // A document value as a number: NULL and empty text are 0.
 double courtNumber(const QVariant& value);
 
+// A document value as exact decimal text, for the steps that add or copy amounts
+// without rounding: NULL and empty text are "0", decimal text keeps its digits, a
+// floating value gives its shortest decimal form (0.125 stays "0.125"). AppError for
+// text that is not a number.
+QString courtDecimal(const QVariant& value);
+
 } // namespace tcezq

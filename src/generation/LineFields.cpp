@@ -103,6 +103,21 @@ QString LineFields::code(const QString& value, const QString& name, int width)
     return text(value, name, width);
 }
 
+QString LineFields::choice(const QString& value, const QString& name, int width,
+                           std::initializer_list<const char*> allowed)
+{
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty()) {
+        log(name, 1);
+        return Vazio(width);
+    }
+    for (const char* a : allowed)
+        if (value == QLatin1String(a))
+            return value;
+    log(name + QStringLiteral(" COM VALOR INVÁLIDO"));
+    return Vazio(width);
+}
+
 QString fieldsInOrder(std::initializer_list<QString> fields)
 {
     QString line;

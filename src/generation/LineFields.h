@@ -49,6 +49,11 @@ public:
     // A code of exactly width characters: an empty code becomes blanks and is logged
     // as an empty field (code 1); a longer one is cut and logged.
     QString code(const QString& value, const QString& name, int width);
+    // One of the texts allowed (a code of the layout's table): an empty value is
+    // logged as an empty field (code 1), any other value outside the table as
+    // name + " COM VALOR INVÁLIDO" (code 4); both become blanks, so that the fields
+    // after it stay in place.
+    QString choice(const QString& value, const QString& name, int width, std::initializer_list<const char*> allowed);
 
     qint64 sequence() const { return seq_; }
 

@@ -317,17 +317,6 @@ int LayoutCheck::unexplained() const
     return n;
 }
 
-QSet<qint64> loggedLines(const QByteArray& logBytes)
-{
-    static const QRegularExpression entry(QStringLiteral("^Registro:.*? Sequ\\S*ncia:(\\d+)"),
-                                          QRegularExpression::MultilineOption);
-    QSet<qint64> lines;
-    auto it = entry.globalMatch(fromWin1252(logBytes));
-    while (it.hasNext())
-        lines.insert(it.next().captured(1).toLongLong());
-    return lines;
-}
-
 namespace {
 
 // What a check holds when its file cannot be read.
@@ -336,10 +325,32 @@ QString cannotRead(const QString& path, const QString& why)
     return QStringLiteral("não foi possível ler %1: %2").arg(path, why);
 }
 
+// The layout fields a problem is about: those of its record that overlap its columns.
+QStringList problemFields(const FileLayout& layout, const LayoutProblem& p)
+{
+    QStringList names;
+    if (p.field.isEmpty())
+        return names;
+    for (const LayoutRecord& record : layout.records) {
+        if (QChar(QLatin1Char(record.type)) != p.record)
+            continue;
+        int column = 1;
+        for (const LayoutField& f : record.fields) {
+            const int last = column + f.width - 1;
+            if (column <= p.lastColumn && last >= p.firstColumn)
+                names << f.name;
+            column = last + 1;
+        }
+    }
+    if (names.isEmpty())
+        names << p.field;
+    return names;
+}
+
 // Checks what in holds as the file fileName. When in cannot be read through, the check
 // holds that in readError, as "não foi possível ler <path>: <why>".
 LayoutCheck checkDevice(const QString& file, const QString& fileName, QIODevice& in, const QString& path,
-                        const QSet<qint64>& logged)
+                        const LogEntries& logged)
 {
     LayoutCheck check;
     check.file = file;
@@ -366,15 +377,28 @@ LayoutCheck checkDevice(const QString& file, const QString& fileName, QIODevice&
     }
     // The log speaks of the content of records: a line end or an unknown record is
     // never its business.
-    for (LayoutProblem& p : check.problems)
-        p.explained = !p.record.isNull() && logged.contains(p.line);
+    for (LayoutProblem& p : check.problems) {
+        if (p.record.isNull())
+            continue;
+        const QStringList fields = problemFields(*layout, p);
+        const QList<LogEntry> entries = logged.value(p.line);
+        for (auto e = entries.cbegin(); e != entries.cend() && !p.explained; ++e) {
+            bool concerns = e->field.isEmpty() || fields.isEmpty();
+            for (const QString& field : fields)
+                concerns = concerns || logFieldConcerns(layout->kind, e->field, field);
+            if (concerns) {
+                p.explained = true;
+                p.explainedBy = e->text;
+            }
+        }
+    }
     return check;
 }
 
 } // namespace
 
 LayoutCheck checkLayout(const QString& file, const QString& fileName, const QByteArray& bytes,
-                        const QSet<qint64>& logged)
+                        const LogEntries& logged)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -400,11 +424,11 @@ LayoutCheck checkLayoutFile(const QString& path, const QString& file)
         check.readError = cannotRead(path, f.errorString());
         return check;
     }
-    QSet<qint64> logged;
+    LogEntries logged;
     QFile log(info.dir().filePath(logName));
     const bool logFound = log.open(QIODevice::ReadOnly);
     if (logFound)
-        logged = loggedLines(log.readAll());
+        logged = logEntries(log.readAll());
     // The file is read a line at a time, never held whole.
     LayoutCheck check = checkDevice(shown, info.fileName(), f, path, logged);
     check.logName = logName;
@@ -465,7 +489,8 @@ QString layoutReport(const LayoutCheck& check)
         text += QStringLiteral("Explicados pelo log de erros %1:\n").arg(check.logName);
         for (const LayoutProblem& p : check.problems)
             if (p.explained)
-                text += QStringLiteral("  ") + problemLine(check.file, p) + QLatin1Char('\n');
+                text += QStringLiteral("  ") + problemLine(check.file, p) + QStringLiteral("\n    log: ")
+                        + p.explainedBy + QLatin1Char('\n');
     }
     return text + layoutVerdict(check) + QLatin1Char('\n');
 }

@@ -5,7 +5,11 @@
 // fields whose content is not of their kind (a letter in an amount, a date such as
 // 31/02/2014), sequence numbers that skip or repeat, a trailer whose count disagrees
 // with the file. A problem on a line that the file's error log names (by its sequence
-// number) is marked as explained: the writer already told the person about it.
+// number) is marked as explained, the writer having already told the person about it,
+// when the log line names no field or names one of the problem's fields
+// (ErrorLogEntries.h says how a log field and a layout field are matched).
+#include "layout/ErrorLogEntries.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -23,6 +27,7 @@ struct LayoutProblem {
     int lastColumn = 0;
     QString what;          // what is wrong
     bool explained = false;
+    QString explainedBy;   // the error log line that explains it
 };
 
 struct LayoutCheck {
@@ -41,14 +46,10 @@ struct LayoutCheck {
     bool ok() const { return readError.isEmpty() && unexplained() == 0; }
 };
 
-// The lines an error log names: the numbers after "Sequência:" of its lines.
-// Windows-1252 text, one entry a line.
-QSet<qint64> loggedLines(const QByteArray& logBytes);
-
-// Checks bytes as the file fileName (the name alone decides the kind). logged: the
-// lines the file's error log names.
+// Checks bytes as the file fileName (the name alone decides the kind). logged: what
+// the file's error log says (logEntries).
 LayoutCheck checkLayout(const QString& file, const QString& fileName, const QByteArray& bytes,
-                        const QSet<qint64>& logged = {});
+                        const LogEntries& logged = {});
 
 // Reads path and its error log ("log_erro_" + name without ".TXT" + ".dat" in the
 // same folder) and checks it. file: how the report names it (the path when empty).
@@ -62,7 +63,8 @@ QStringList submissionFilesIn(const QString& folder);
 QString problemLine(const QString& file, const LayoutProblem& problem);
 
 // The whole report of a file: its unexplained problems, those the log explains under
-// their own heading, and a closing line with the count. Lines end with "\n".
+// their own heading, each followed by the log line that explains it ("    log: ..."),
+// and a closing line with the count. Lines end with "\n".
 QString layoutReport(const LayoutCheck& check);
 
 // The closing line alone: "REC0114S.TXT: 57 linhas, leiaute em ordem."

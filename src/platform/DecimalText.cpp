@@ -134,7 +134,70 @@ bool parseGeneral(QStringView text, bool& negative, QString& integer, QString& f
     return true;
 }
 
+// Digits of a magnitude aligned on a common number of fraction digits.
+QString alignedDigits(const View& v, qsizetype integerWidth, qsizetype fractionWidth)
+{
+    QString digits(integerWidth - v.integer.size(), u'0');
+    digits.append(v.integer);
+    digits.append(v.fraction);
+    digits.append(QString(fractionWidth - v.fraction.size(), u'0'));
+    return digits;
+}
+
+// a + b or a - b (a >= b) of two digit strings of the same length; one more leading
+// digit for the carry of a sum.
+QString addDigits(const QString& a, const QString& b, bool subtract)
+{
+    QString out(a.size() + 1, u'0');
+    int carry = 0;
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        int d = (a[i].unicode() - u'0') + (subtract ? -1 : 1) * (b[i].unicode() - u'0') + carry;
+        carry = 0;
+        if (d < 0) {
+            d += 10;
+            carry = -1;
+        } else if (d > 9) {
+            d -= 10;
+            carry = 1;
+        }
+        out[i + 1] = QChar(u'0' + d);
+    }
+    out[0] = QChar(u'0' + carry);
+    return out;
+}
+
 } // namespace
+
+QString addDecimalText(QStringView a, QStringView b)
+{
+    const QString na = normalizedDecimalText(a);
+    const QString nb = normalizedDecimalText(b);
+    if (na.isNull() || nb.isNull())
+        return QString();
+    View x, y;
+    simpleView(na, x);
+    simpleView(nb, y);
+    const qsizetype integerWidth = std::max(x.integer.size(), y.integer.size());
+    const qsizetype fractionWidth = std::max(x.fraction.size(), y.fraction.size());
+    QString dx = alignedDigits(x, integerWidth, fractionWidth);
+    QString dy = alignedDigits(y, integerWidth, fractionWidth);
+    bool negative = x.negative;
+    QString digits;
+    if (x.negative == y.negative) {
+        digits = addDigits(dx, dy, false);
+    } else if (dx >= dy) {   // same length: text order is numeric order
+        digits = addDigits(dx, dy, true);
+    } else {
+        digits = addDigits(dy, dx, true);
+        negative = y.negative;
+    }
+    const qsizetype point = digits.size() - fractionWidth;
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += digits.left(point);
+    if (fractionWidth > 0)
+        text += QLatin1Char('.') + digits.mid(point);
+    return normalizedDecimalText(text);
+}
 
 QString normalizedDecimalText(QStringView text)
 {

@@ -19,4 +19,9 @@ inline bool isDecimalText(QStringView text) { return !normalizedDecimalText(text
 // "1.5". A text that is not a number orders before every number.
 int compareDecimalText(QStringView a, QStringView b);
 
+// The exact sum of two decimal texts (normalized or not), in canonical form with as
+// many fraction digits as the longer fraction ("100.10" + "0.005" gives "100.105").
+// A null QString when either text is not a number.
+QString addDecimalText(QStringView a, QStringView b);
+
 } // namespace tcezq

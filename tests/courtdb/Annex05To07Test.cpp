@@ -113,6 +113,38 @@ TEST(Annex06Import, SumsTheLinesOfAFieldAndTakesField43FromTheTypedDocument)
     EXPECT_EQ(rows[42], QStringLiteral("201406|43|0|0|1234.56|0|0|0"));
 }
 
+// Three rows of one line, one holding 0.125: the six sums are exact (303.455, not the
+// 303.46 of amounts rounded to the cent before they are added), whether the document
+// keeps its amounts as decimal text or as floating values.
+TEST(Annex06Import, SumsKeepEveryDecimalOfTheDocuments)
+{
+    for (const char* kind : {"fixed", "r8"}) {
+        SCOPED_TRACE(kind);
+        ImportFixture f;
+        QStringList fields = {QStringLiteral("LINHAZQ:i4")};
+        for (const char* column : {"prev_atual", "PERIODO", "acumulada", "rp_nao_processado", "acum_anter",
+                                   "rp_nao_processado_anter"})
+            fields << QStringLiteral("%1:%2").arg(QLatin1String(column), QLatin1String(kind));
+        fields << QStringLiteral("bimestre:i4") << QStringLiteral("unidade:i4");
+        const bool text = QLatin1String(kind) == QLatin1String("fixed");
+        auto amount = [text](const char* value) {
+            return text ? QVariant(QString::fromLatin1(value)) : QVariant(QByteArray(value).toDouble());
+        };
+        QList<QVariantList> rows;
+        for (const char* value : {"101.11", "202.22", "0.125"})
+            rows << QVariantList{12, amount(value), amount(value), amount(value), amount(value), amount(value),
+                                 amount(value), 6, 1};
+        f.store(QStringLiteral("RREO_ANEXO06.XML"), document(fields, rows));
+        f.store(QStringLiteral("RREO_ANEXO06_DIG.XML"), document({"NORDE:string", "valor01:string"}, {{"M", "0.125"}}));
+        const ImportOutcome o = f.run(run(QStringLiteral("06")));
+        EXPECT_EQ(o.result.outcome, RunOutcome::Success);
+        const QStringList stored = f.courtRows(QStringLiteral("SELECT * FROM TABANEXO06MOVIMENTO ORDER BY campo"));
+        ASSERT_EQ(stored.size(), 45);
+        EXPECT_EQ(stored[11], QStringLiteral("201406|12|303.455|303.455|303.455|303.455|303.455|303.455"));
+        EXPECT_EQ(stored[42], QStringLiteral("201406|43|0|0|0.125|0|0|0"));
+    }
+}
+
 TEST(Annex07Import, OneRowPerBodyNumberedWithoutTheEmptyKinds)
 {
     ImportFixture f;

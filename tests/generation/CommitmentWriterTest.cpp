@@ -231,7 +231,7 @@ TEST(CommitmentWriter, WritesEveryRecordOfTheBimesterAndLogsEveryCheck)
             + pad(QStringLiteral("1002"), 20) + pad(QStringLiteral("04.122"), 20) + pad(QStringLiteral("00042001"), 50)
             + blanks(7) + seq(15),
         // Commitment 6: an unknown kind of commitment; a supplier without a kind code
-        // keeps a blank in its one-character field.
+        // keeps a blank in its one-character field, and is logged.
         QStringLiteral("1012014") + pad(QStringLiteral("6"), 12) + QStringLiteral(" ") + pad(QStringLiteral("P-6"), 20)
             + QStringLiteral("O") + blanks(30) + QStringLiteral("339030001") + QStringLiteral(" ")
             + pad(QStringLiteral("1234"), 14) + pad(QStringLiteral("SEM TIPO"), 50) + QStringLiteral("11/02/2014")
@@ -260,6 +260,8 @@ TEST(CommitmentWriter, WritesEveryRecordOfTheBimesterAndLogsEveryCheck)
                                  "(Campo:DOCUMENTO DO FORNECEDOR DO EMPENHO: 5)"),
                   QStringLiteral("Registro:1 Sequência:15 Erro:4 Descrição do Erro: Informação do Registro Inválida"
                                  "(Campo:NOME DO CREDOR COM MAIS DE 50 CARACTERES)"),
+                  QStringLiteral("Registro:1 Sequência:16 Erro:1 Descrição do Erro: Campo Vazio"
+                                 "(Campo:TIPO DO FORNECEDOR)"),
               }));
 }
 

@@ -2,6 +2,7 @@
 // generation run: every line keeps the width of its record type, and whatever had to
 // be changed or left out is named in the error log, line by line.
 #include "QtPrinters.h"
+#include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
 #include "generation/LineFields.h"
@@ -90,6 +91,98 @@ TEST(HostileData, CommitmentsKeepTheirWidthAndEveryChangeOrLeftOutRowIsLogged)
                   QStringLiteral("Registro:1 Sequência:0 Erro:3 Descrição do Erro: Registro não Encontrado"
                                  "(Campo:FICHA DA DESPESA DO EMPENHO 5 - EMPENHO FORA DO ARQUIVO)"),
               }));
+}
+
+// Commitments of amount 0 and below that are not annulments (no PKEMPA) are left out
+// of the file with their payments and named in the log; the annulment of the
+// bimester's commitment is not a commitment left out.
+const QString kNonPositiveCommitments = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
+    "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONCODIGO) VALUES "
+    "(1, 1, NULL, 'N', '1', '02', '04', '122', '0004', '2', '001', '3', '3', '90', '30', '1');"
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
+    "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONCODIGO) VALUES "
+    "(2, 2, NULL, 'N', '1', '02', '04', '122', '0004', '2', '001', '3', '3', '90', '30', '1');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (1, 'COMUM', '01', '11.222.333/0001-81');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PKEMPA) VALUES "
+    "(201, 1, 1, '2014-01-15', 10.00, 'OR', 1, 'P-1', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PKEMPA) VALUES "
+    "(202, 2, 1, '2014-01-16', 0, 'OR', 1, 'P-2', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PKEMPA) VALUES "
+    "(203, 3, 1, '2014-02-17', -5.00, 'ES', 1, 'P-3', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PKEMPA) VALUES "
+    "(204, 4, 1, '2014-02-18', -2.00, 'AN', 1, 'P-1', 201);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PKEMPA) VALUES "
+    "(205, 5, 2, '2014-01-19', 0, 'OR', 1, 'P-5', NULL);"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PKEMPA) VALUES "
+    "(206, 6, 1, '2014-03-19', 0, 'OR', 1, 'P-6', NULL);");
+
+TEST(HostileData, CommitmentsOfAmountZeroOrBelowAreNamedInTheLog)
+{
+    WriterTestRun t(kNonPositiveCommitments);
+    const WriterOutput out = t.run(QStringLiteral("EMP"), QStringLiteral("EMP0114"),
+                                   entityScope(QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VALE QUIETO")));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(out.lines.size(), 4) << out.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(out.lines[1].startsWith(QStringLiteral("10120141           "))) << out.lines[1].toStdString();
+    EXPECT_TRUE(out.lines[2].startsWith(QStringLiteral("3012014"))) << out.lines[2].toStdString();
+    // Commitment 5 is of another entity; 6 of another bimester.
+    const QString left = QStringLiteral("Registro:1 Sequência:0 Erro:4 Descrição do Erro: Informação do Registro "
+                                        "Inválida(Campo:VALOR DO EMPENHO %1 ZERO OU NEGATIVO - EMPENHO FORA DO ARQUIVO)");
+    EXPECT_EQ(out.log, (QStringList{left.arg(2), left.arg(3)}));
+}
+
+TEST(HostileData, CommitmentsLeftOutGiveTheReferenceBytes)
+{
+    expectSameAsReference(kNonPositiveCommitments, {QStringLiteral("EMP")});
+}
+
+// A commitment without a number, and one whose supplier has no kind code.
+const QString kCommitmentsWithoutCodes = kWriterTestBodies + QStringLiteral(
+    "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, PODER, ORGAO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
+    "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONCODIGO) VALUES "
+    "(1, 1, NULL, 'N', '1', '02', '04', '122', '0004', '2', '001', '3', '3', '90', '30', '1');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (1, 'COMUM', '01', '11.222.333/0001-81');"
+    "INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (2, 'SEM TIPO', NULL, '11.222.333/0001-81');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(301, NULL, 1, '2014-01-15', 10.00, 'OR', 1, 'P-1');"
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC) VALUES "
+    "(302, 2, 1, '2014-01-16', 20.00, 'XX', 2, 'P-2');");
+
+// Each is logged on its line and keeps its field's place (blanks); the run's own layout
+// check finds the lines explained by those log lines; the unknown commitment type
+// stays "O".
+TEST(HostileData, ACommitmentWithoutNumberOrSupplierKindIsLoggedAndKeepsItsPlaces)
+{
+    WriterTestRun t(kCommitmentsWithoutCodes);
+    const WriterOutput out = t.run(QStringLiteral("EMP"), QStringLiteral("EMP0114"));
+
+    EXPECT_EQ(out.result.outcome, RunOutcome::WithErrors);
+    ASSERT_EQ(out.lines.size(), 4) << out.lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : out.lines)
+        EXPECT_EQ(line.size(), 280) << line.toStdString();
+    const int withoutNumber = out.lines[1].mid(7, 12).trimmed().isEmpty() ? 1 : 2;
+    const int withoutKind = 3 - withoutNumber;
+    EXPECT_EQ(out.lines[withoutNumber].mid(7, 12), QString(12, QLatin1Char(' ')));
+    EXPECT_EQ(out.lines[withoutNumber].at(80), QLatin1Char('0'));
+    EXPECT_EQ(out.lines[withoutKind].mid(7, 12), QStringLiteral("2").leftJustified(12));
+    EXPECT_EQ(out.lines[withoutKind].at(40), QLatin1Char('O'));   // commitment type XX
+    EXPECT_EQ(out.lines[withoutKind].at(80), QLatin1Char(' '));
+    EXPECT_EQ(out.lines[withoutKind].mid(81, 14), QStringLiteral("11222333000181"));
+
+    const QString empty = QStringLiteral("Registro:1 Sequência:%1 Erro:1 Descrição do Erro: Campo Vazio(Campo:%2)");
+    QStringList expected{empty.arg(withoutNumber + 1).arg(QStringLiteral("EMPENHO")),
+                         empty.arg(withoutKind + 1).arg(QStringLiteral("TIPO DO FORNECEDOR"))};
+    if (withoutKind < withoutNumber)
+        std::swap(expected[0], expected[1]);
+    EXPECT_EQ(out.log, expected);
+    EXPECT_EQ(out.result.layoutProblems, 0);
+}
+
+TEST(HostileData, CommitmentsWithoutCodesGiveTheReferenceBytes)
+{
+    expectSameAsReference(kCommitmentsWithoutCodes, {QStringLiteral("EMP")});
 }
 
 // A budget line without function or sub-function, and one whose amount is beyond

@@ -95,7 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("999"), {kPrefix + QStringLiteral("NOME FORA DO TAMANHO DO CAMPO)")}},
         FieldCase{"EmptyCodeKeepsItsPlaces", [](LineFields& l) { return l.code(QString(), kName, 2); },
                   QStringLiteral("  "),
-                  {QStringLiteral("Registro:2 Sequência:1 Erro:1 Descrição do Erro: Campo Vazio(Campo:NOME)")}}),
+                  {QStringLiteral("Registro:2 Sequência:1 Erro:1 Descrição do Erro: Campo Vazio(Campo:NOME)")}},
+        FieldCase{"ChoiceOfTheTable", [](LineFields& l) { return l.choice(QStringLiteral("1"), kName, 1, {"0", "1", "3"}); },
+                  QStringLiteral("1"), {}},
+        FieldCase{"EmptyChoiceKeepsItsPlace", [](LineFields& l) { return l.choice(QString(), kName, 1, {"0", "1", "3"}); },
+                  QStringLiteral(" "),
+                  {QStringLiteral("Registro:2 Sequência:1 Erro:1 Descrição do Erro: Campo Vazio(Campo:NOME)")}},
+        FieldCase{"ChoiceOutsideTheTableKeepsItsPlace",
+                  [](LineFields& l) { return l.choice(QStringLiteral("7"), kName, 1, {"0", "1", "3"}); },
+                  QStringLiteral(" "), {kPrefix + QStringLiteral("NOME COM VALOR INVÁLIDO)")}}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 TEST(LineFields, FieldsInOrderJoinsThem)

@@ -242,9 +242,85 @@ TEST(LayoutCheck, LinesTheErrorLogNamesAreExplained)
               QStringLiteral("Explicados pelo log de erros log_erro_DPF0114S.dat:\n"
                              "  DPF0114S.TXT:3: registro 1, campos FUNCAO a SUBFUNCAO (colunas 3-7): a linha tem 158 "
                              "caracteres, o leiaute do registro 1 pede 160\n"
+                             "    log: Registro:1 Sequência:3 Erro:1 Descrição do Erro: Campo Vazio(Campo:FUNCAO)\n"
                              "DPF0114S.TXT: 4 linhas, leiaute em ordem; 1 explicado pelo log de erros.\n"));
 
     EXPECT_EQ(submissionFilesIn(dir.path()), QStringList{dir.filePath(QStringLiteral("DPF0114S.TXT"))});
+}
+
+// A log line explains a problem of its line only when it names the problem's field, or
+// names no field at all; the explaining log line is kept beside the problem.
+TEST(LayoutCheck, ALogLineExplainsOnlyItsOwnField)
+{
+    QList<QByteArray> lines = functionFile();
+    lines[2] = functionLine("  301", 3);   // a blank function code on line 3
+    struct Case {
+        const char* name;
+        QByteArray log;           // Windows-1252
+        const char* explainedBy;  // nullptr: not explained
+    };
+    const QByteArray start = "Registro:1 Sequ\xeancia:";
+    const QByteArray empty = " Erro:1 Descri\xe7\xe3o do Erro: Campo Vazio(Campo:";
+    const Case cases[] = {
+        {"its field", start + "3" + empty + "FUNCAO)\r\n",
+         "Registro:1 Sequência:3 Erro:1 Descrição do Erro: Campo Vazio(Campo:FUNCAO)"},
+        {"its field in other letters", start + "3" + empty + "fun\xe7\xe3o)\r\n",
+         "Registro:1 Sequência:3 Erro:1 Descrição do Erro: Campo Vazio(Campo:função)"},
+        {"another field of the line", start + "3" + empty + "SUBFUNCAO)\r\n", nullptr},
+        {"its field on another line", start + "2" + empty + "FUNCAO)\r\n", nullptr},
+        {"the second log line of the line",
+         start + "3" + empty + "SUBFUNCAO)\r\n" + start + "3 Erro:4 Descri\xe7\xe3o do Erro: Informa\xe7\xe3o do "
+             "Registro Inv\xe1lida(Campo:FUNCAO COM CARACTERE DE CONTROLE)\r\n",
+         "Registro:1 Sequência:3 Erro:4 Descrição do Erro: Informação do Registro Inválida(Campo:FUNCAO COM "
+         "CARACTERE DE CONTROLE)"},
+        {"a log line without a field", start + "3 Erro: 123 N\xba  CNPJ Inv\xe1lido\r\n",
+         "Registro:1 Sequência:3 Erro: 123 Nº  CNPJ Inválido"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LayoutCheck check = checkLayout(QStringLiteral("DPF0114S.TXT"), QStringLiteral("DPF0114S.TXT"),
+                                              joined(lines), logEntries(c.log));
+        ASSERT_EQ(check.problems.size(), 1);
+        const LayoutProblem& p = check.problems.first();
+        EXPECT_EQ(p.field, QStringLiteral("FUNCAO"));
+        EXPECT_EQ(p.explained, c.explainedBy != nullptr);
+        EXPECT_EQ(p.explainedBy, c.explainedBy ? QString::fromUtf8(c.explainedBy) : QString());
+        EXPECT_EQ(check.ok(), c.explainedBy != nullptr);
+    }
+}
+
+// How the writers' names for a field meet the layout's: by the start of the name, in
+// capitals without accents and short words, or by the file kind's table.
+TEST(ErrorLogEntries, AWritersFieldNameConcernsItsLayoutField)
+{
+    struct Case {
+        const char* kind;
+        const char* logField;
+        const char* layoutField;
+        bool concerns;
+    };
+    const Case cases[] = {
+        {"EMP", "NOME DO CREDOR COM MAIS DE 50 CARACTERES", "nome_credor", true},
+        {"EMP", "VALOR DO EMPENHO FORA DO TAMANHO DO CAMPO", "valor_emp", true},
+        {"EMP", "DOCUMENTO DO FORNECEDOR DO EMPENHO: 12", "n_documento", true},
+        {"EMP", "PROCESSO DO EMPENHO: 12", "empenho", false},
+        {"EMP", "PROCESSO DO EMPENHO: 12", "processo", true},
+        {"EMP", "DATA DE PAGAMENTO", "datapagamento", true},
+        {"EMP", "TIPO DO FORNECEDOR", "tipofor", true},
+        {"EMP", "TIPO DO FORNECEDOR", "tipoempenho", false},
+        {"LIC", "FINAL DA VIGENCIA", "data_fim", true},
+        {"LIC", "FINAL DA VIGENCIA", "data_inicio", false},
+        {"LIC", "DATA INICIAL", "publ", true},
+        {"REC", "FINAL DA VIGENCIA", "data_fim", false},
+        {"A42", "DATA DA LEI ORÇAMENTÁRIA", "DTNORMA", true},
+        {"DES", "CODIGO DA DESPESA", "CATEC", true},
+        {"DES", "CODIGO DA DESPESA", "FONTERECURSO", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(logFieldConcerns(QString::fromLatin1(c.kind), QString::fromUtf8(c.logField),
+                                   QString::fromLatin1(c.layoutField)),
+                  c.concerns)
+            << c.kind << " " << c.logField << " / " << c.layoutField;
 }
 
 // Every record of every table adds up to its line length, and the order names

@@ -66,4 +66,30 @@ TEST(CompareDecimalText, OrdersByValueExactly)
     EXPECT_LT(compareDecimalText(u"abc", u"-1000"), 0);
 }
 
+TEST(AddDecimalText, AddsExactlyWithTheLongerFraction)
+{
+    struct Case {
+        const char16_t* a;
+        const char16_t* b;
+        const char16_t* sum;
+    };
+    const Case cases[] = {
+        {u"100.10", u"0.125", u"100.225"},
+        {u"303.33", u"0.125", u"303.455"},
+        {u"0", u"0.125", u"0.125"},
+        {u"99.99", u"0.01", u"100.00"},
+        {u"-1.5", u"1.5", u"0.0"},
+        {u"-1.5", u"0.25", u"-1.25"},
+        {u"0.25", u"-1.5", u"-1.25"},
+        {u"-0.5", u"-0.75", u"-1.25"},
+        {u"1E3", u"0.001", u"1000.001"},
+        {u"99999999999999999999.99", u"0.01", u"100000000000000000000.00"},
+        {u"12", u"-12.000", u"0.000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(addDecimalText(c.a, c.b), QString::fromUtf16(c.sum)) << QString::fromUtf16(c.a).toStdString()
+                                                                     << " + " << QString::fromUtf16(c.b).toStdString();
+    EXPECT_TRUE(addDecimalText(u"1", u"x").isNull());
+}
+
 } // namespace

@@ -145,12 +145,12 @@ private:
         for (const QString& stored : fields) {
             const QString field = stored.trimmed();
             // A field the table does not name (26 among them) has no report line: 0.
-            double value = 0.0;
+            QString value = QStringLiteral("0");
             const auto line = reportLines().constFind(field);
             if (line != reportLines().constEnd()) {
                 const int row = doc.locate(QStringLiteral("SEQ"), QString::number(*line));
                 if (row >= 0)
-                    value = courtNumber(doc.value(row, column));
+                    value = courtDecimal(doc.value(row, column));
             }
             const QString label = QStringLiteral("campo %1 de %2").arg(field, p.anomes);
             const auto found = existing.constFind(field);

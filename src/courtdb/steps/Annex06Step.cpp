@@ -1,9 +1,10 @@
 // Annex 06: each court field sums the document lines of its number; field 43 takes
-// the typed value of the companion document instead.
+// the typed value of the companion document instead. The sums are exact: each keeps
+// every decimal its documents hold.
 #include "courtdb/CourtRows.h"
 #include "courtdb/ReportDocuments.h"
 #include "courtdb/steps/AnnexSteps.h"
-#include "generation/Money.h"
+#include "platform/DecimalText.h"
 
 #include <array>
 
@@ -51,10 +52,11 @@ protected:
                             QStringLiteral("atebimanoatualrpnp"), QStringLiteral("atebimanoanterior"),
                             QStringLiteral("atebimanoanteriorrpnp")});
         for (const int f : fields) {
-            std::array<Money, 6> sums{};
+            std::array<QString, 6> sums;
+            sums.fill(QStringLiteral("0"));
             if (f == 43) {
                 if (typedRow >= 0)
-                    sums[2] = Money::fromVariant(typed_.value(typedRow, valor01));
+                    sums[2] = courtDecimal(typed_.value(typedRow, valor01));
             } else {
                 for (int r = 0; r < doc_.rowCount(); ++r) {
                     bool ok = false;
@@ -62,12 +64,12 @@ protected:
                     if (!ok || n != f)
                         continue;
                     for (size_t i = 0; i < sources.size(); ++i)
-                        sums[i] += Money::fromVariant(doc_.value(r, sources[i]));
+                        sums[i] = addDecimalText(sums[i], courtDecimal(doc_.value(r, sources[i])));
                 }
             }
             QVariantList values{env.bimRef, f};
-            for (const Money& m : sums)
-                values << m.text();
+            for (const QString& sum : sums)
+                values << sum;
             insert.insert(values, QStringLiteral("campo %1").arg(f));
         }
     }

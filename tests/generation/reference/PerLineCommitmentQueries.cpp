@@ -120,13 +120,17 @@ BoundSql leftOutCommitmentQuery(const RunContext& c)
     const ScopeCondition scope = c.scope();
     const PeriodValues p = periodOf(c);
     BoundSql s;
-    s.add(QStringLiteral("SELECT A.NEMPG AS EMPENHO, CASE WHEN D.CODIF IS NULL THEN 1 ELSE 0 END AS SEM_FORNECEDOR, "
-                         "CASE WHEN B.FICHA IS NULL THEN 1 ELSE 0 END AS SEM_FICHA FROM DESPES A "
+    // A commitment (not an annulment: no PKEMPA) of amount 0 or below is left out of
+    // the commitment query with its payments.
+    s.add(QStringLiteral("SELECT A.NEMPG AS EMPENHO, CASE WHEN A.VADEM > 0 AND D.CODIF IS NULL THEN 1 ELSE 0 END AS "
+                         "SEM_FORNECEDOR, CASE WHEN A.VADEM > 0 AND B.FICHA IS NULL THEN 1 ELSE 0 END AS SEM_FICHA, "
+                         "CASE WHEN A.VADEM <= 0 THEN 1 ELSE 0 END AS SEM_VALOR FROM DESPES A "
                          "LEFT JOIN DESFOR D ON D.CODIF = A.CODIF LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-                         "WHERE A.VADEM > 0 "))
-        .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "), {p.month1, p.month2})
+                         "WHERE EXTRACT(MONTH FROM A.DATAE) IN (?,?) "), {p.month1, p.month2})
         .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {p.year})
-        .add(QStringLiteral("AND (B.FICHA IS NULL OR (D.CODIF IS NULL AND B.EXTRA = 'N' "))
+        .add(QStringLiteral("AND ((A.VADEM > 0 AND (B.FICHA IS NULL OR (D.CODIF IS NULL AND B.EXTRA = 'N' "))
+        .add(scope.sql, scope.values)
+        .add(QStringLiteral("))) OR (A.VADEM <= 0 AND A.PKEMPA IS NULL AND B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral(")) ORDER BY A.NEMPG, A.PKEMP"));
     return s;

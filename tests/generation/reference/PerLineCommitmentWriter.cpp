@@ -80,13 +80,16 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
 {
     const qint64 seq = f_.seq();
     LineFields l(f_, QStringLiteral("1"));
-    const QString empenho = l.text(columnText(q.value(col::Empenho)), QStringLiteral("EMPENHO"), 12);
+    const QString empenho = l.code(columnText(q.value(col::Empenho)), QStringLiteral("EMPENHO"), 12);
     QString processo = l.text(columnText(q.value(col::Processo)), QStringLiteral("PROCESSO"), 20);
     if (blank(processo)) {
         processo = TamString(empenho, 20);
         f_.Log_erro(key_, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
     }
-    const QString tipofor = columnText(q.value(col::TipoFor));
+    // The supplier kind: "0" (CNPJ), "1" (CPF) or "3" (other); a supplier without one
+    // is logged and keeps the field's blank.
+    const QString tipofor = l.choice(columnText(q.value(col::TipoFor)), QStringLiteral("TIPO DO FORNECEDOR"), 1,
+                                     {"0", "1", "3"});
     const QString documento = l.text(taxDigits(q.value(col::NDocumento)), QStringLiteral("DOCUMENTO"), 14);
     if (!blank(documento)) {
         if (tipofor == QLatin1String("0") && !isValidCnpj(documento))
@@ -98,25 +101,23 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + columnText(q.value(col::Empenho)), 1);
     }
 
-    // The supplier kind is one character; a supplier without a kind code still gets
-    // its blank so that the fields after it stay in place.
     line(fieldsInOrder({QStringLiteral("1"),
                c_.bim,
                c_.ano,
                empenho,
                Vazio(1),
                processo,
-               columnText(q.value(col::TipoEmpenho)),
+               l.text(columnText(q.value(col::TipoEmpenho)), QStringLiteral("TIPO DO EMPENHO"), 1),
                l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30),
                l.text(columnText(q.value(col::ElementoDespesa)), QStringLiteral("ELEMENTO DE DESPESA"), 6),
                TamValor(columnText(q.value(col::FonteRec)), 3),
-               TamString(tipofor, 1),
+               tipofor,
                documento,
                l.text(columnText(q.value(col::NomeCredor)), QStringLiteral("NOME DO CREDOR"), 50),
-               columnText(q.value(col::DataEmp)),
+               l.text(columnText(q.value(col::DataEmp)), QStringLiteral("DATA DO EMPENHO"), 10),
                l.money(q.value(col::ValorEmp), QStringLiteral("VALOR DO EMPENHO"), 14),
-               columnText(q.value(col::Fundef)),
-               columnText(q.value(col::Royalties)),
+               l.text(columnText(q.value(col::Fundef)), QStringLiteral("FUNDEF"), 2),
+               l.text(columnText(q.value(col::Royalties)), QStringLiteral("ROYALTIES"), 2),
                l.text(columnText(q.value(col::ClassInstitucional)), QStringLiteral("CLASSIFICACAO INSTITUCIONAL"), 20),
                l.text(columnText(q.value(col::ClassFuncional)), QStringLiteral("CLASSIFICACAO FUNCIONAL"), 20),
                l.text(columnText(q.value(col::ClassProgramatica)), QStringLiteral("CLASSIFICACAO PROGRAMATICA"), 50),
@@ -149,10 +150,10 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
     line(fieldsInOrder({QStringLiteral("2"),
                c_.bim,
                c_.ano,
-               l.text(pay.empenho, QStringLiteral("EMPENHO"), 12),
+               l.code(pay.empenho, QStringLiteral("EMPENHO"), 12),
                l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
                Vazio(1),
-               pay.dataPagamento,
+               l.text(pay.dataPagamento, QStringLiteral("DATA DE PAGAMENTO"), 10),
                l.text(pay.serie, QStringLiteral("SERIE NOTA FISCAL"), 12),
                nota,
                l.text(pay.dataNota, QStringLiteral("DATA NOTA FISCAL"), 10),
@@ -170,7 +171,7 @@ void CommitmentFile::writeAnnulments(SqlQuery& q)
         line(fieldsInOrder({QStringLiteral("3"),
                    c_.bim,
                    c_.ano,
-                   l.text(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
+                   l.code(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
                    l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
                    Vazio(1),
                    l.money(q.value(col::ValorAnulacao), QStringLiteral("VALOR DA ANULACAO"), 14),
@@ -192,7 +193,7 @@ void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int da
                Vazio(1),
                l.money(q.value(valor), QStringLiteral("VALOR DA ANULACAO"), 14),
                l.text(columnText(q.value(data)), QStringLiteral("DATA DA ANULACAO"), 10),
-               l.text(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12),
+               l.code(columnText(q.value(empenho)), QStringLiteral("EMPENHO"), 12),
                Vazio(184)}));
 }
 
@@ -283,6 +284,9 @@ void CommitmentFile::logLeftOutCommitments()
         if (rows.value(2).toInt() == 1)
             f_.Log_erro(key_, 1, 0, QStringLiteral("DESDIS"),
                         QStringLiteral("FICHA DA DESPESA DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+        if (rows.value(3).toInt() == 1)
+            f_.Log_erro(key_, 1, 0, QStringLiteral("DESPES"),
+                        QStringLiteral("VALOR DO EMPENHO ") + empenho + QStringLiteral(" ZERO OU NEGATIVO - EMPENHO FORA DO ARQUIVO"), 4);
     }
 }
 
