@@ -2,6 +2,8 @@
 // scripted runs).
 #include "cli/Commands.h"
 #include "app/InterruptSignals.h"
+#include "app/StartupLimits.h"
+#include "cli/TerminalDialogs.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +29,14 @@ int main(int argc, char** argv)
             _exit(130);
         }
     });
+    // The database engine would die with SIGBUS under a small file-size limit: said
+    // before any command that opens a database starts.
+    const bool readsFilesOnly = command == QLatin1String("validar") || command == QLatin1String("--help")
+        || command == QLatin1String("-h") || command == QLatin1String("ajuda");
+    if (const QString problem = tcezq::fileSizeLimitProblem(); !readsFilesOnly && !problem.isEmpty()) {
+        tcezq::cli::print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(problem));
+        return 2;
+    }
     if (command == QLatin1String("verificar"))
         return tcezq::cli::verificar(args);
     if (command == QLatin1String("gerar"))
