@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
+
 int main(int argc, char** argv)
 {
     tcezq::blockInterruptSignals();

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
+
 int main(int argc, char** argv)
 {
     tcezq::blockInterruptSignals();
