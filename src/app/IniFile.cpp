@@ -192,6 +192,12 @@ QString findFileNoCase(const QString& folder, const QString& name)
     return exact;
 }
 
+bool isOversizedIni(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > kIniFileSizeLimit;
+}
+
 IniFile::IniFile(QString path) : requested_(std::move(path))
 {
     load();
@@ -210,7 +216,7 @@ void IniFile::load()
     // A folder, a FIFO or a device in the file's place reads as a file with no keys
     // (opening a FIFO would wait for a writer); the configuration check names it.
     QFile file(path_);
-    if (!isSpecialFile(path_) && file.open(QIODevice::ReadOnly))
+    if (!isSpecialFile(path_) && !isOversizedIni(path_) && file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     parse(bytes);
 }
@@ -269,7 +275,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     }
 
     QByteArray bytes;
-    if (isSpecialFile(path_))
+    if (isSpecialFile(path_) || isOversizedIni(path_))
         throw AppError(QStringLiteral("Unable to write to ") + path_);
     if (QFileInfo::exists(path_)) {
         QFile in(path_);

@@ -21,6 +21,13 @@ namespace tcezq {
 // between the two when folder does not already end with a separator.
 QString findFileNoCase(const QString& folder, const QString& name);
 
+// A QUBA.INI holds a few dozen lines: a file larger than this is something else (a
+// log or a database put in its place) and is neither read nor rewritten.
+constexpr qint64 kIniFileSizeLimit = 1024 * 1024;
+
+// True when the file at path is larger than kIniFileSizeLimit.
+bool isOversizedIni(const QString& path);
+
 class IniFile {
 public:
     // Reads the file now; the name part of path is matched without regard to case.

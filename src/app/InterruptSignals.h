@@ -16,3 +16,22 @@ void blockInterruptSignals();
 void watchInterruptSignals(std::function<void()> onSignal);
 
 } // namespace tcezq
+
+// Written once in a program's main file: blocks the signals as the program is loaded,
+// before the start-up code of any library it links runs (such code may start a thread
+// of its own, which would then take a request to end by its default action and kill
+// the program before main). Only the loader's own work comes earlier.
+#define TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD                                                                     \
+    namespace {                                                                                                   \
+    void blockInterruptSignalsAtLoad(int, char**, char**)                                                         \
+    {                                                                                                             \
+        ::tcezq::blockInterruptSignals();                                                                         \
+    }                                                                                                             \
+    __attribute__((section(".preinit_array"), used)) void (*blockInterruptSignalsAtLoadEntry)(int, char**,       \
+                                                                                               char**) =         \
+        &blockInterruptSignalsAtLoad;                                                                             \
+    }
+
+namespace tcezq {
+
+} // namespace tcezq

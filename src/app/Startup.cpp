@@ -49,6 +49,10 @@ QStringList configurationProblems(const Session& session)
     QStringList problems;
     if (isSpecialFile(ini))
         return {QStringLiteral("Arquivo de configuração não é um arquivo comum (é %1): %2").arg(specialFileKind(ini), ini)};
+    if (isOversizedIni(ini))
+        return {QStringLiteral("Arquivo de configuração com mais de 1 MB (tem %1 bytes), não é um QUBA.INI: %2")
+                    .arg(QFileInfo(ini).size())
+                    .arg(ini)};
     if (!QFileInfo(ini).isReadable())
         return {QStringLiteral("Arquivo de configuração sem permissão de leitura: ") + ini};
     const IniFile file(ini);

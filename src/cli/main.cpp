@@ -2,10 +2,14 @@
 // scripted runs).
 #include "cli/Commands.h"
 #include "app/InterruptSignals.h"
+#include "app/StartupLimits.h"
+#include "cli/TerminalDialogs.h"
 
 #include <QCoreApplication>
 
 #include <unistd.h>
+
+TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
 
 int main(int argc, char** argv)
 {
@@ -27,6 +31,14 @@ int main(int argc, char** argv)
             _exit(130);
         }
     });
+    // The database engine would die with SIGBUS under a small file-size limit: said
+    // before any command that opens a database starts.
+    const bool readsFilesOnly = command == QLatin1String("validar") || command == QLatin1String("--help")
+        || command == QLatin1String("-h") || command == QLatin1String("ajuda");
+    if (const QString problem = tcezq::fileSizeLimitProblem(); !readsFilesOnly && !problem.isEmpty()) {
+        tcezq::cli::print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(problem));
+        return 2;
+    }
     if (command == QLatin1String("verificar"))
         return tcezq::cli::verificar(args);
     if (command == QLatin1String("gerar"))

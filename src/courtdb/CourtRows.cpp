@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "platform/DecimalText.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -10,12 +11,40 @@
 namespace tcezq {
 namespace {
 
+// SQLite's SQLITE_READONLY (with its extended codes), or SQLITE_CANTOPEN on a statement
+// of an open database (its journal cannot be made beside it: the folder may not be
+// written), or the words of the Access driver.
+bool isReadOnlyRefusal(const QSqlDatabase& db, const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    if (db.driverName() == QLatin1String("QSQLITE") && numeric
+        && ((code & 0xff) == 8 || (code & 0xff) == 14))
+        return true;
+    const QString text = error.text();
+    return text.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("read-only"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("somente leitura"), Qt::CaseInsensitive);
+}
+
+// What the person reads when the court database refuses a statement: a database that
+// may not be written says what to do; any other refusal gives the database's words
+// (or says it gave none) and the statement.
+AppError courtError(const QSqlDatabase& db, const QSqlError& error, const QString& sql)
+{
+    if (isReadOnlyRefusal(db, error))
+        return AppError(readOnlyCourtDatabaseMessage(db.databaseName()));
+    const QString text = error.text().trimmed();
+    return AppError(QStringLiteral("Erro no banco do Kelu:\n%1\n%2")
+                        .arg(text.isEmpty() ? QStringLiteral("(o banco não informou o motivo)") : text, sql));
+}
+
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw AppError(QStringLiteral("Erro no banco do Kelu:\n%1\n%2").arg(q.lastError().text(), sql));
+        throw courtError(db, q.lastError(), sql);
     return q;
 }
 
@@ -27,8 +56,16 @@ QSqlQuery courtExec(const QSqlDatabase& db, const QString& sql, const QVariantLi
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
     if (!q.exec())
-        throw AppError(QStringLiteral("Erro no banco do Kelu:\n%1\n%2").arg(q.lastError().text(), sql));
+        throw courtError(db, q.lastError(), sql);
     return q;
+}
+
+QString readOnlyCourtDatabaseMessage(const QString& path)
+{
+    return QStringLiteral("O banco do Kelu %1 está somente para leitura e nada foi gravado nele. Libere a gravação "
+                          "do arquivo e da pasta onde ele está (ou copie-o para uma pasta com permissão de gravação e "
+                          "indique a cópia na importação) e importe de novo.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool courtHasRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
@@ -54,7 +91,7 @@ QList<int> courtFieldList(const QSqlDatabase& db, const QString& sql)
 }
 
 CourtInsert::CourtInsert(const QSqlDatabase& db, const QString& table, const QStringList& columns)
-    : columns_(int(columns.size()))
+    : db_(db), columns_(int(columns.size()))
 {
     QStringList marks;
     for (int i = 0; i < columns_; ++i)
@@ -67,8 +104,11 @@ void CourtInsert::insert(const QVariantList& values, const QString& rowLabel)
 {
     for (int i = 0; i < columns_; ++i)
         query_.bindValue(i, i < values.size() ? values[i] : QVariant());
-    if (!query_.exec())
+    if (!query_.exec()) {
+        if (isReadOnlyRefusal(db_, query_.lastError()))
+            throw AppError(readOnlyCourtDatabaseMessage(db_.databaseName()));
         throw RowRefused(rowLabel, query_.lastError().text());
+    }
     ++written_;
 }
 

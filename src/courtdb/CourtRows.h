@@ -28,6 +28,9 @@ public:
 // database's text when it fails.
 QSqlQuery courtExec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
+// The court database at path may not be written: what to do about it.
+QString readOnlyCourtDatabaseMessage(const QString& path);
+
 // True when the select returns a row.
 bool courtHasRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
@@ -39,11 +42,13 @@ QList<int> courtFieldList(const QSqlDatabase& db, const QString& sql);
 class CourtInsert {
 public:
     CourtInsert(const QSqlDatabase& db, const QString& table, const QStringList& columns);
-    // Throws RowRefused when the database does not take the row.
+    // Throws RowRefused when the database does not take the row, AppError when the
+    // database may not be written at all.
     void insert(const QVariantList& values, const QString& rowLabel);
     int written() const { return written_; }
 
 private:
+    QSqlDatabase db_;
     QSqlQuery query_;
     int columns_;
     int written_ = 0;

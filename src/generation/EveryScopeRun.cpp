@@ -66,8 +66,10 @@ QList<ScopeReport> EveryScopeRun::run(const RunChoices& choices)
     // run does not make its folder either.
     const QString parent = choices.outputFolder.trimmed().isEmpty() ? QString() : Session::localPath(choices.outputFolder);
     if (!parent.isEmpty() && !QFileInfo(parent).isDir()) {
+        const bool taken = QFileInfo::exists(QDir::cleanPath(parent)); // "file/" would not even exist
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
-                         QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(parent)));
+                         (taken ? QStringLiteral("%1 não é uma pasta.") : QStringLiteral("A pasta %1 não existe."))
+                             .arg(QDir::toNativeSeparators(taken ? QDir::cleanPath(parent) : parent)));
         worst_ = RunOutcome::Failed;
         return reports;
     }

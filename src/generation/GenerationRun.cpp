@@ -14,10 +14,10 @@
 #include "generation/Writer.h"
 #include "layout/LayoutCheck.h"
 #include "platform/DataPacket.h"
+#include "platform/ExclusiveFileLock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSqlRecord>
 
 namespace tcezq {
@@ -405,14 +405,18 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
 void GenerationRun::writeFiles(const RunChoices& choices)
 {
     const QString folder = file_.outputFolder();
-    if (!QDir(folder).exists())
+    const QFileInfo folderInfo(QDir::cleanPath(folder)); // "file/" would not even exist
+    if (!folderInfo.exists())
         throw AppError(QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(folder)));
+    if (!folderInfo.isDir())
+        throw AppError(QStringLiteral("%1 não é uma pasta.").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
 
     // One run at a time writes into a folder: two would mix their files and logs.
-    QLockFile folderLock(QDir(folder).filePath(QStringLiteral(".tcezq-geracao.lock")));
-    folderLock.setStaleLockTime(0); // a lock whose program has ended is taken over
-    if (!folderLock.tryLock(0)) {
-        if (folderLock.error() == QLockFile::LockFailedError)
+    // The system holds the lock for this process and lets it go when the process ends,
+    // however it ends; a lock file left behind never keeps a run out.
+    ExclusiveFileLock folderLock(QDir(folder).filePath(QStringLiteral(".tcezq-geracao.lock")));
+    if (const ExclusiveFileLock::Outcome taken = folderLock.tryLock(); taken != ExclusiveFileLock::Outcome::Taken) {
+        if (taken == ExclusiveFileLock::Outcome::HeldElsewhere)
             throw AppError(QStringLiteral("Outra geração está gravando arquivos na pasta %1. Aguarde o fim dela e "
                                           "gere os arquivos de novo.")
                                .arg(QDir::toNativeSeparators(folder)));

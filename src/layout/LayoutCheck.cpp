@@ -3,6 +3,7 @@
 #include "layout/FieldCheck.h"
 #include "layout/FileLayout.h"
 #include "layout/RecordOrder.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 
 #include <QBuffer>
@@ -418,6 +419,13 @@ LayoutCheck checkLayoutFile(const QString& path, const QString& file)
         check.logName = logName;
         return check;
     }
+    // A FIFO or a device would block the reader or never end: not opened.
+    if (isSpecialFile(path)) {
+        LayoutCheck check;
+        check.file = shown;
+        check.readError = QStringLiteral("%1 é %2, não um arquivo; não foi aberto").arg(path, specialFileKind(path));
+        return check;
+    }
     if (!f.open(QIODevice::ReadOnly)) {
         LayoutCheck check;
         check.file = shown;
@@ -426,7 +434,7 @@ LayoutCheck checkLayoutFile(const QString& path, const QString& file)
     }
     LogEntries logged;
     QFile log(info.dir().filePath(logName));
-    const bool logFound = log.open(QIODevice::ReadOnly);
+    const bool logFound = !isSpecialFile(log.fileName()) && log.open(QIODevice::ReadOnly);
     if (logFound)
         logged = logEntries(log.readAll());
     // The file is read a line at a time, never held whole.

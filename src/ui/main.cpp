@@ -3,12 +3,15 @@
 #include "app/InterruptSignals.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
+#include "app/StartupLimits.h"
 #include "ui/MainWindow.h"
 #include "ui/PackageInfoDialog.h"
 #include "ui/Portuguese.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+
+TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
 
 int main(int argc, char** argv)
 {
@@ -17,6 +20,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
     tcezq::usePortuguese(app);
+
+    // The database engine would die with SIGBUS under a small file-size limit.
+    if (const QString problem = tcezq::fileSizeLimitProblem(); !problem.isEmpty()) {
+        tcezq::QtDialogs dialogs;
+        dialogs.message(tcezq::MsgIcon::Error, QStringLiteral("Erro"), problem);
+        return 2;
+    }
 
     if (tcezq::PackageInfoDialog::requested(QCoreApplication::arguments())) {
         tcezq::PackageInfoDialog package(tcezq::programFolder());

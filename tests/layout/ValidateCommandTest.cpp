@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +82,52 @@ TEST(ValidateCommand, ReportsEachFileAndExitsByWhatItFound)
     }
     r = validar({});
     EXPECT_EQ(r.exitCode, 2);
+}
+
+// A FIFO or a device given by name is refused unopened (a FIFO used to hang the check);
+// in a folder, every entry left unchecked is named and the folder is not passed as in
+// order.
+TEST(ValidateCommand, SpecialFilesAreNeverOpenedAndEveryUncheckedEntryIsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("ANEXO36.TXT"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString kind;
+    } byName[] = {
+        {fifo, QStringLiteral("um FIFO (pipe nomeado)")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("um dispositivo")},
+    };
+    for (const auto& c : byName) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Result r = validar({c.path});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, QStringLiteral("tcezq-cli: %1 é %2, não um arquivo; não foi aberto\n").arg(c.path, c.kind));
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+
+    // A folder whose one submission file is in order, beside a FIFO with a submission
+    // file's name, a FIFO in place of that file's error log, a subfolder and a note.
+    const QString folder = dir.filePath(QStringLiteral("envio"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/antigos")));
+    {
+        QFile f(folder + QStringLiteral("/ANEXO36.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(planningFile("00000000012345"));
+        QFile note(folder + QStringLiteral("/leia.txt"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    }
+    for (const char* name : {"/REC0114S.TXT", "/log_erro_ANEXO36.dat"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QLatin1String(name)).constData(), 0600), 0);
+    const Result r = validar({folder});
+    EXPECT_EQ(r.exitCode, 2) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(r.out, folder + QStringLiteral("/ANEXO36.TXT: 3 linhas, leiaute em ordem.\n") + folder
+                         + QStringLiteral("/REC0114S.TXT: não conferido, é um FIFO (pipe nomeado).\n") + folder
+                         + QStringLiteral("/antigos: não conferido, é uma pasta.\n") + folder
+                         + QStringLiteral("/leia.txt: não conferido, não é um arquivo de envio.\n") + folder
+                         + QStringLiteral("/log_erro_ANEXO36.dat: não conferido, é um FIFO (pipe nomeado).\n"));
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// A lock the operating system holds for the process that took it (flock on an open
+// file): it goes when the holder closes it or ends in any way, a crash or a kill
+// included. What the lock file holds is never read, so a file left behind by a
+// program that is gone, empty, garbled or old, never keeps anyone out.
+#include <QString>
+
+namespace tcezq {
+
+class ExclusiveFileLock {
+public:
+    enum class Outcome { Taken, HeldElsewhere, CannotOpen };
+
+    explicit ExclusiveFileLock(QString path);
+    ~ExclusiveFileLock();
+    ExclusiveFileLock(const ExclusiveFileLock&) = delete;
+    ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
+
+    // Takes the lock without waiting (creating the file when it is missing).
+    Outcome tryLock();
+    // Removes the lock file and lets the lock go; also done by the destructor.
+    void unlock();
+    bool isLocked() const { return fd_ >= 0; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
+
+} // namespace tcezq

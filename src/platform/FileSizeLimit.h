@@ -1,0 +1,10 @@
+#pragma once
+// The largest file this process may write (RLIMIT_FSIZE, "ulimit -f"), in bytes.
+#include <QtGlobal>
+
+namespace tcezq {
+
+// The soft limit in bytes; -1 when there is none.
+qint64 fileSizeLimit();
+
+} // namespace tcezq
