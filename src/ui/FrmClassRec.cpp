@@ -170,13 +170,7 @@ void TFrmClassRec::ConfirmarClick()
 
 void TFrmClassRec::reject()
 {
-    const bool pending = hasPendingGridChanges(*grid_, model_);
-    const auto save = [this] {
-        ConfirmarClick();
-        return model_.mode() == EditMode::Browse;
-    };
-    const auto discard = [this] { FecharClick(); };
-    if (mayCloseWindow(dialogs_, pending, save, discard))
+    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { ConfirmarClick(); }, [this] { FecharClick(); }))
         QDialog::reject();
 }
 

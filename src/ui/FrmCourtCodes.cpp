@@ -103,13 +103,7 @@ void CourtCodeWindow::ConfirmarClick()
 
 void CourtCodeWindow::reject()
 {
-    const bool pending = hasPendingGridChanges(*grid_, model_);
-    const auto save = [this] {
-        ConfirmarClick();
-        return model_.mode() == EditMode::Browse;
-    };
-    const auto discard = [this] { FecharClick(); };
-    if (mayCloseWindow(dialogs_, pending, save, discard))
+    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { ConfirmarClick(); }, [this] { FecharClick(); }))
         QDialog::reject();
 }
 

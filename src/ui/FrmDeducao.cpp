@@ -138,13 +138,7 @@ void TFrmDeducao::ConfirmarClick()
 
 void TFrmDeducao::reject()
 {
-    const bool pending = hasPendingGridChanges(*grid_, model_);
-    const auto save = [this] {
-        ConfirmarClick();
-        return model_.mode() == EditMode::Browse;
-    };
-    const auto discard = [this] { FecharClick(); };
-    if (mayCloseWindow(dialogs_, pending, save, discard))
+    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { ConfirmarClick(); }, [this] { FecharClick(); }))
         QDialog::reject();
 }
 

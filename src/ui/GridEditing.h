@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "registries/ChangeApplier.h"
 #include "registries/EditMode.h"
+#include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 
 namespace tcezq {
@@ -53,6 +54,20 @@ bool cancelGridChanges(RegistryGrid& grid, Model& model, Dialogs& dialogs)
     }
     grid.reload(row);
     return !change;
+}
+
+// Whether a grid window may close (Escape, the title bar's close): with changes pending,
+// the person is asked; Sim confirms them (confirm) and closes only when they were saved,
+// Não drops them (discard).
+template <typename Model>
+bool mayCloseGridWindow(RegistryGrid& grid, Model& model, Dialogs& dialogs, const std::function<void()>& confirm,
+                        const std::function<void()>& discard)
+{
+    const auto save = [&] {
+        confirm();
+        return model.mode() == EditMode::Browse;
+    };
+    return mayCloseWindow(dialogs, hasPendingGridChanges(grid, model), save, discard);
 }
 
 } // namespace tcezq
