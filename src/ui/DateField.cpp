@@ -22,6 +22,8 @@ DateField::DateField(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(thi
     edit_->setObjectName(QStringLiteral("Texto"));
     edit_->setMaxLength(10);
     edit_->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    // The whole date is always shown, however narrow the row.
+    edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,10}")), edit_));
     calendar_->setObjectName(QStringLiteral("Calendario"));
     calendar_->setFocusPolicy(Qt::NoFocus);
