@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Screenshots of the desktop program on a 1024x768 screen (Xvfb): a sample installation
+# Screenshots of the desktop program on a 1024x768 screen (Xvfb; TCEZQ_TELA=1280x1024 for another size): a sample installation
 # (escala 10) is built, and build/tests/tcezq_screenshots drives the program through its
 # controls, found by object name, taking a PNG of the whole screen at each step: the main
 # window before, during and after a run, the folder dialog, the run's closing message,
@@ -29,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 status=0
-xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+xvfb-run -a -s "-screen 0 ${TCEZQ_TELA:-1024x768}x24" env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
   ./build/tests/tcezq_screenshots "$work/amostra" "$work/saida" "$shots" || status=$?
 ls "$shots"
 exit "$status"
