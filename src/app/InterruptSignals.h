@@ -32,6 +32,3 @@ void watchInterruptSignals(std::function<void()> onSignal);
         &blockInterruptSignalsAtLoad;                                                                             \
     }
 
-namespace tcezq {
-
-} // namespace tcezq

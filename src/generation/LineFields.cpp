@@ -112,8 +112,8 @@ QString LineFields::choice(const QString& value, const QString& name, int width,
         return Vazio(width);
     }
     for (const char* a : allowed)
-        if (value == QLatin1String(a))
-            return value;
+        if (trimmed == QLatin1String(a))
+            return trimmed;
     log(name + QStringLiteral(" COM VALOR INVÁLIDO"));
     return Vazio(width);
 }

@@ -1,5 +1,8 @@
 #include "ui/GridValueText.h"
 
+#include "app/AppError.h"
+#include "generation/Money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -146,18 +149,17 @@ QString brazilianAmount(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    const QString text = decimalTextOf(value, 2);
-    DecimalText d;
-    if (!parseDecimal(text, d))
-        return text;
-    // The amount in cents.
-    QString cents = (d.whole.isEmpty() ? QStringLiteral("0") : d.whole)
-        + d.fraction.left(2).leftJustified(2, QLatin1Char('0'));
-    if (d.fraction.size() > 2 && d.fraction[2] >= QLatin1Char('5'))
-        cents = plusOne(cents);
-    cents = withoutLeadingZeros(cents, 3);
-    const QString sign = d.negative && !allZeros(cents) ? QStringLiteral("-") : QString();
-    return sign + groupThousands(cents.left(cents.size() - 2)) + QLatin1Char(',') + cents.right(2);
+    Money amount;
+    try {
+        amount = Money::fromVariant(value);
+    } catch (const AppError&) {
+        return value.toString();   // not an amount: shown as it is
+    }
+    // "-1234.50" -> "-1.234,50"
+    const QString text = amount.text();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString whole = text.mid(negative ? 1 : 0, text.size() - 3 - (negative ? 1 : 0));
+    return (negative ? QStringLiteral("-") : QString()) + groupThousands(whole) + QLatin1Char(',') + text.right(2);
 }
 
 QString gridText(const QVariant& value, ColumnKind kind)
