@@ -64,6 +64,7 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
                   bb,
                   setup_.importYear,
                   setup_.importYear + bb};
+    env.stopRequested = stopCheck_;
     outcomes_.clear();
     for (const QString& annex : order())
         if (choices.imports.contains(annex))
@@ -72,6 +73,9 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
         const QString& annex = outcome.annex;
         std::unique_ptr<ImportStep> step = makeStep(annex);
         env.status = ImportStatus::Imported;
+        // A request to stop that came during the previous step: this one and those
+        // after it are not run.
+        stopPoint(env);
         try {
             const bool goOn = step->run(env);
             outcome.status = env.status;
@@ -89,6 +93,10 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
                                                         "ele ficaram como estavam.")
                                              .arg(annex)
                                        : refused.undone));
+        } catch (const RunInterrupted&) {
+            // The step's transaction was undone as the request unwound it.
+            outcome.status = ImportStatus::Interrupted;
+            throw;
         } catch (...) {
             // The error ends the run; the summary of what was imported goes with it.
             outcome.status = ImportStatus::Failed;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 namespace tcezq {
 
@@ -34,7 +35,14 @@ struct ImportEnv {
     // What the step did, for the run's summary: a step that returns normally has
     // imported unless it says otherwise here.
     ImportStatus status = ImportStatus::Imported;
+    // True when the person asked to stop (none: never).
+    std::function<bool()> stopRequested;
 };
+
+// Where a step may stop: throws RunInterrupted when the person asked to stop. Called
+// before a step's transaction is committed (the guard then undoes what it wrote) and
+// between steps; never after a step has committed part of its work.
+void stopPoint(const ImportEnv& env);
 
 class ImportStep {
 public:

@@ -15,6 +15,12 @@ QString replaceQuestion(const QString& annex, const QString& bb)
         + bb + QStringLiteral("!!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
 }
 
+void stopPoint(const ImportEnv& env)
+{
+    if (env.stopRequested && env.stopRequested())
+        throw RunInterrupted();
+}
+
 int documentColumn(const MemTable& doc, const QString& field)
 {
     const int column = doc.fieldIndex(field);
@@ -40,6 +46,7 @@ StandardStep::StandardStep(QString annex, QString table, QString fieldListSql, Q
 bool StandardStep::run(ImportEnv& env)
 {
     prepare(env);
+    stopPoint(env);
     env.court.open(env.courtPath);
     const QSqlDatabase db = env.court.db();
     const QString where = QStringLiteral(" WHERE BimReferencia = ?");
@@ -55,6 +62,7 @@ bool StandardStep::run(ImportEnv& env)
     WaitScope wait(env.wait, caption_);
     loadDocuments(env);
     writeRows(env, db, fields);
+    stopPoint(env);
     guard.commit();
     if (!courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef}))
         env.status = ImportStatus::NothingToImport;

@@ -159,6 +159,10 @@ RunResult GenerationRun::run(const RunChoices& choices)
         bool summary = true;
         if (imports_ && !choices.imports.isEmpty()) {
             importsStarted = true;
+            imports_->setStopCheck([this] {
+                progress_.pump();
+                return stop_ && stop_->load();
+            });
             summary = imports_->run(choices, context_, dialogs_);
         }
         collectImports(choices, importsStarted, result);

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace tcezq {
@@ -43,6 +44,13 @@ public:
     // After run(): the outcome of each ticked import, in the order of the steps (those
     // the run did not reach NotRun).
     virtual QList<ImportResult> outcomes() const { return {}; }
+    // Asked by the steps between their pieces of work and before they commit: true
+    // when the person asked to stop (it also lets the window take its events). A step
+    // that sees it undoes what it wrote and throws RunInterrupted; no later step runs.
+    void setStopCheck(std::function<bool()> check) { stopCheck_ = std::move(check); }
+
+protected:
+    std::function<bool()> stopCheck_;
 };
 
 // Locks and unlocks the panel's choices while the run works (the window greys its

@@ -14,6 +14,8 @@ enum class ImportStatus {
                      // bimesters, a report without lines, no bank account that moved)
     Failed,          // the court database refused a row, or an error ended the import:
                      // what it had written was undone
+    Interrupted,     // the request to stop came while the import worked: what it had
+                     // written was undone
 };
 
 struct ImportResult {

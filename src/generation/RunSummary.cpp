@@ -10,6 +10,7 @@ QString statusWords(ImportStatus status)
     case ImportStatus::Declined: return QStringLiteral("não importado, por escolha do usuário");
     case ImportStatus::NothingToImport: return QStringLiteral("nada a importar");
     case ImportStatus::Failed: return QStringLiteral("falhou");
+    case ImportStatus::Interrupted: return QStringLiteral("interrompido, nada foi gravado");
     case ImportStatus::NotRun: break;
     }
     return QStringLiteral("não realizado");

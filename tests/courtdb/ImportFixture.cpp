@@ -144,6 +144,10 @@ ImportOutcome ImportFixture::run(const ImportRun& r)
     dialogs.answers = r.answers;
     dialogs.choices = r.choices;
     RecordingWaitNotice wait;
+    std::atomic<bool> stop{false};
+    wait.stop = &stop;
+    wait.stopAtCaption = r.stopAtWait;
+    wait.stopAtOccurrence = r.stopAtWaitOccurrence;
     NoProgress progress;
     GeneratedFiles files;
     SubmissionFile file(files, out.path());
@@ -163,6 +167,7 @@ ImportOutcome ImportFixture::run(const ImportRun& r)
         CourtImport imports(session, &wait);
         GenerationRun run(session, dialogs, progress, files, file);
         run.setImportSteps(&imports);
+        run.setStopRequest(&stop);
         o.result = run.run(choices);
     }
     o.boxes = dialogs.boxes;

@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <atomic>
+
 namespace tcezq::test {
 
 inline const QString kImportCnpj = QStringLiteral("12.345.678/0001-95");
@@ -24,10 +26,17 @@ class RecordingWaitNotice : public WaitNotice {
 public:
     QStringList captions;   // one per notice shown
     int open = 0;           // notices shown and not yet ended
+    // The request to stop arrives as the stopAtOccurrence-th notice with this caption
+    // is shown (the moment a person sees "Importando Anx.06" and presses Ctrl-C).
+    QString stopAtCaption;
+    int stopAtOccurrence = 1;
+    std::atomic<bool>* stop = nullptr;
     void begin(const QString& caption) override
     {
         captions << caption;
         ++open;
+        if (stop && caption == stopAtCaption && captions.count(caption) == stopAtOccurrence)
+            *stop = true;
     }
     void end() override { --open; }
 };
@@ -49,6 +58,8 @@ struct ImportRun {
     QString entityItem = QStringLiteral("0000 - CONSOLIDADO");
     bool fund = false;
     QString fundCode;
+    QString stopAtWait;     // a request to stop as this wait notice is shown
+    int stopAtWaitOccurrence = 1;
 };
 
 class ImportFixture {

@@ -102,9 +102,15 @@ private:
                 return;
             }
         }
+        // The months are committed one by one: a request to stop is taken until the
+        // first month commits; once it has, the step writes the rest of its months, so
+        // that the court database never keeps only part of the year.
+        stopPoint(env);
+        bool firstPeriod = true;
         for (const Period& p : periods) {
             try {
-                writePeriod(env, db, doc, p);
+                writePeriod(env, db, doc, p, firstPeriod);
+                firstPeriod = false;
             } catch (const RowRefused& refused) {
                 throw RowRefused(refused.row, refused.reason,
                                  QStringLiteral("A gravação do período %1 do Anexo 03 foi desfeita e os períodos "
@@ -115,7 +121,7 @@ private:
         }
     }
 
-    void writePeriod(ImportEnv& env, const QSqlDatabase& db, const MemTable& doc, const Period& p)
+    void writePeriod(ImportEnv& env, const QSqlDatabase& db, const MemTable& doc, const Period& p, bool mayStop)
     {
         TransactionGuard guard(db);
         WaitScope wait(env.wait, QStringLiteral("Importando Anx.03"));
@@ -166,6 +172,8 @@ private:
                 insert.insert({field, p.anomes, value}, label);
             }
         }
+        if (mayStop)
+            stopPoint(env);
         guard.commit();
     }
 };

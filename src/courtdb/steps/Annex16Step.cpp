@@ -110,6 +110,7 @@ public:
             }
             insert.insert(values, QStringLiteral("campo %1").arg(f));
         }
+        stopPoint(env);
         guard.commit();
         if (insert.written() == 0)
             env.status = ImportStatus::NothingToImport;
