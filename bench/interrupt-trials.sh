@@ -77,8 +77,12 @@ for i in $(seq 1 "$trials"); do
   cp "$work/court.blank" "$court"
   signal=$([ $((i % 2)) -eq 0 ] && echo TERM || echo INT)
   delay=$(python3 -c "import random; print(round(random.uniform(0.05, $full * 1.05), 2))")
-  gerar "$work/out" > "$work/trial.log" 2>&1 &
+  # Job control on: a background job of a script would otherwise start with SIGINT ignored.
+  set -m
+  "$cli" gerar --programa "$work/sample" --bimestre "$bimester" --anexos todos --importar todos \
+    --rcl impresso --saida "$work/out" --sim > "$work/trial.log" 2>&1 &
   pid=$!
+  set +m
   sleep "$delay"
   kill -s "$signal" "$pid" 2> /dev/null || true
   rc=0
