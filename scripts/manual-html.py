@@ -43,8 +43,10 @@ def convert(text: str) -> str:
     body = markdown.markdown(text, extensions=["tables", "toc", "fenced_code"], output_format="html")
     # Links between pages of the guide.
     body = re.sub(r'href="([^":#/]+)\.md(#[^"]*)?"', lambda m: f'href="{m[1]}.html{m[2] or ""}"', body)
-    # Qt's text browser draws a table's borders from its attributes.
-    return body.replace("<table>", '<table border="1" cellspacing="0" cellpadding="4">')
+    # Qt's text browser draws a table's borders from its attributes, and shows a picture at
+    # the width its tag gives (the screenshots are a whole 1024x768 screen).
+    body = body.replace("<table>", '<table border="1" cellspacing="0" cellpadding="4">')
+    return body.replace("<img ", '<img width="640" ')
 
 
 def main() -> int:

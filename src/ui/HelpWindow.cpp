@@ -53,6 +53,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), folder_(manualFolder(
     connect(contents, &QPushButton::clicked, this, [this] { openChapter(helpContents()); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
+    // The keys scroll the page from the start (Page Down, arrows, Tab to the links).
+    browser_->setFocus();
     if (folder_.isEmpty())
         showMissingGuide();
 }
