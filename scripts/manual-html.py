@@ -7,8 +7,8 @@ docs/manual/imagens (taken by scripts/screenshots.sh --manual) copied beside the
 
 Links between pages ("geracao.md#anchor") become links between the HTML pages; every
 heading gets an id made from its text (lower case, accents dropped, blanks as "-"),
-which is what "#anchor" names. An image the pages name that has not been taken yet is
-reported on stderr (the pages are still written).
+which is what "#anchor" names. A picture the pages name that has not been taken yet is
+left out of the HTML and reported on stderr.
 """
 import html
 import pathlib
@@ -39,8 +39,11 @@ th {{ background-color: #e4e8ee; text-align: left; }}
 """
 
 
-def convert(text: str) -> str:
+def convert(text: str, source: pathlib.Path) -> str:
     body = markdown.markdown(text, extensions=["tables", "toc", "fenced_code"], output_format="html")
+    # A picture not taken yet is left out rather than shown broken.
+    body = re.sub(r'<img [^>]*src="([^"]+)"[^>]*>',
+                  lambda m: m[0] if (source / m[1]).is_file() else "", body)
     # Links between pages of the guide.
     body = re.sub(r'href="([^":#/]+)\.md(#[^"]*)?"', lambda m: f'href="{m[1]}.html{m[2] or ""}"', body)
     # Qt's text browser draws a table's borders from its attributes, and shows a picture at
@@ -65,7 +68,7 @@ def main() -> int:
         title = title_match[1].strip() if title_match else page.stem
         nav = "" if page.stem == "index" else '<p><a href="index.html">Conteúdo do manual</a></p>'
         (output / f"{page.stem}.html").write_text(
-            PAGE.format(title=html.escape(title), nav=nav, body=convert(text)), encoding="utf-8")
+            PAGE.format(title=html.escape(title), nav=nav, body=convert(text, source)), encoding="utf-8")
         for image in re.findall(r"!\[[^\]]*\]\(([^)\s]+)\)", text):
             if not (source / image).is_file():
                 missing.append(f"{page.name}: {image}")
