@@ -64,6 +64,9 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event)
     if (!widget)
         return false;
     QWidget* window = widget->window();
+    // An open menu or list of a combo box belongs to the window it drops from.
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
     if (qobject_cast<HelpWindow*>(window))
         return false;
     if (event->type() == QEvent::ShortcutOverride) {

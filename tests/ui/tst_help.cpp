@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -162,6 +163,21 @@ private slots:
         QCOMPARE(r.chapter, QString("geracao.html"));
         QVERIFY(r.ownedByWindow);
         QVERIFY(r.hasText);
+    }
+
+    // In an open drop-down list the key belongs to the window the list drops from.
+    void anOpenDropDownListBelongsToItsWindow()
+    {
+        child<QToolButton>(w.get(), "SmGeraTXT")->click();
+        auto* bimester = child<QComboBox>(w.get(), "bim_ref");
+        bimester->showPopup();
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1); // to the open list, as typed
+        HelpWindow* help = shownViewer();
+        QVERIFY(help);
+        QCOMPARE(chapterShown(help), QString("geracao.html"));
+        QCOMPARE(help->parentWidget(), w.get());
+        help->close();
     }
 
     void everyNavigationWindowOpensItsChapter_data()
