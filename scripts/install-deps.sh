@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
   qt6-translations-l10n
   time
+  python3 python3-markdown
 )
 
 missing=()

@@ -7,10 +7,14 @@
 # maintenance window of "Parâmetros" and "Package Information".
 #
 #   scripts/screenshots.sh [shots folder]     (default ./screenshots)
+#   scripts/screenshots.sh --manual           the user guide's pictures: into docs/manual/imagens,
+#                                             then the guide's HTML is built again (build/manual)
 #
 # Exit code 0 when every shot was taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+manual=0
+if [ "${1:-}" = --manual ]; then manual=1; set -- docs/manual/imagens; fi
 shots=$(realpath -m "${1:-screenshots}")
 
 bash scripts/install-deps.sh
@@ -32,4 +36,7 @@ status=0
 xvfb-run -a -s "-screen 0 ${TCEZQ_TELA:-1024x768}x24" env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
   ./build/tests/tcezq_screenshots "$work/amostra" "$work/saida" "$shots" || status=$?
 ls "$shots"
+if [ "$manual" = 1 ] && [ "$status" = 0 ]; then
+  cmake --build build --target tcezq_manual
+fi
 exit "$status"

@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/TerminalDialogs.h"
 
+#include "app/ManualFolder.h"
+
 namespace tcezq::cli {
 
 int usage(const QString& problem)
@@ -59,6 +61,14 @@ int usage(const QString& problem)
               "\n"
               "A pasta do programa (onde fica o QUBA.INI) é a do executável; TCEZQ_PROGRAMA ou --programa\n"
               "indicam outra.\n"));
+    // Where the user guide is: F1 opens it in the desktop program.
+    const QString manual = manualFolder();
+    print(problem.isEmpty() ? stdout : stderr,
+          manual.isEmpty()
+              ? QStringLiteral("\nManual do usuário: não encontrado (procurado em %1).\n")
+                    .arg(manualCandidates().join(QStringLiteral(", ")))
+              : QStringLiteral("\nManual do usuário: %1/index.html (F1 no programa abre o capítulo da janela).\n")
+                    .arg(manual));
     return problem.isEmpty() ? 0 : 2;
 }
 

@@ -4,6 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "app/StartupLimits.h"
+#include "ui/HelpKey.h"
 #include "ui/MainWindow.h"
 #include "ui/PackageInfoDialog.h"
 #include "ui/Portuguese.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
     tcezq::usePortuguese(app);
+    // F1 in every window opens the user guide at that window's chapter.
+    tcezq::HelpKey::install();
 
     // The database engine would die with SIGBUS under a small file-size limit.
     if (const QString problem = tcezq::fileSizeLimitProblem(); !problem.isEmpty()) {

@@ -8,6 +8,8 @@
 //   tcezq_screenshots <program folder> <output folder for the files> <shots folder>
 //
 // Exit code 0 when every shot was taken; the missing ones are listed on stderr.
+#include "ShotNames.h"
+
 #include "app/Session.h"
 #include "ui/FileListMirror.h"
 #include "ui/MainWindow.h"
@@ -87,6 +89,7 @@ public:
     }
 
     void expect(const QString& shotName) { expected_ << shotName; }
+    const QStringList& expected() const { return expected_; }
     QStringList missing() const
     {
         QStringList out;
@@ -323,6 +326,18 @@ int main(int argc, char** argv)
         });
     }
 
+    // The shots the user guide may show are the ones listed in ShotNames.h.
+    QStringList listed;
+    for (const char* n : shots::kShotNames)
+        listed << QString::fromLatin1(n);
+    QStringList planned = shooter.expected();
+    planned.sort();
+    listed.sort();
+    if (planned != listed) {
+        std::fprintf(stderr, "the shots taken (%s) are not those of ShotNames.h (%s)\n",
+                     qPrintable(planned.join(QStringLiteral(", "))), qPrintable(listed.join(QStringLiteral(", "))));
+        return 1;
+    }
     const QStringList missing = shooter.missing();
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "missing shots: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
