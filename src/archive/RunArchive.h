@@ -1,9 +1,10 @@
 #pragma once
 // The local archive of generation runs: every run that writes files leaves a copy of
 // them, with their error logs and a manifest, in a folder of its own under the
-// archive folder. A run's folder is written under a temporary name and renamed once
-// its manifest is complete, so a listing never sees half a run; folders without a
-// readable manifest are passed over.
+// archive folder. A run's folder is written under a hidden temporary name and renamed
+// once its manifest is complete, so a listing never sees half a run; a temporary folder
+// whose writer is gone is removed by the next copy. A folder without a readable
+// manifest is not a run: the listing names it as damaged.
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -19,7 +20,23 @@ struct ArchivedFile {
     qint64 bytes = 0;
     QString sha256;   // hex, lower case
     QString logName;  // "log_erro_EMP0114S.dat"; empty when the run left no log
+    // The log's figures, as for the file; logSha256 is empty in manifests written
+    // before the logs were hashed.
+    qint64 logLines = 0;
+    qint64 logBytes = 0;
+    QString logSha256;
 };
+
+// How the run ended. Every run that put files in place keeps a copy of those it put
+// there, however it ended.
+enum class RunEnding {
+    Finished,    // the run went to its end (with or without lines in the error logs)
+    Interrupted, // the person asked it to stop
+    Failed,      // an error ended it
+};
+
+// "interrompida", "com falha"; empty for a finished run.
+QString runEndingText(RunEnding ending);
 
 struct ArchivedRun {
     QString id;            // the run's folder name, unique within the archive
@@ -35,13 +52,30 @@ struct ArchivedRun {
     QDateTime started;
     QDateTime finished;
     QString version;       // the program's version
-    QList<ArchivedFile> files;
+    RunEnding ending = RunEnding::Finished;
+    QList<ArchivedFile> files; // the files the run put in place
 
     // The file of an annex (its code, without regard to case); nullptr when the run
     // did not write it.
     const ArchivedFile* file(const QString& annex) const;
-    // "01/12/2026 09:30:12  bim 01  O  1001 0000 - CONSOLIDADO  REC DES EMP"
+    // "01/12/2026 09:30:12  bim 01  O  1001 0000 - CONSOLIDADO  REC DES EMP", and for
+    // a run that did not finish "  (interrompida)" or "  (com falha)" after it.
     QString line() const;
+};
+
+// A folder of the archive that is not a readable run: its manifest is missing or
+// cannot be read.
+struct DamagedRun {
+    QString id;     // the folder's name
+    QString folder; // its full path
+    QString reason; // "manifesto ilegível", "sem manifesto"
+    // "20261213-093012-B01-1001      manifesto ilegível" (the id as wide as in a run's line)
+    QString line() const;
+};
+
+struct ArchiveListing {
+    QList<ArchivedRun> runs;     // newest first (by start time, then id)
+    QList<DamagedRun> damaged;   // by name, newest first
 };
 
 class RunArchive {
@@ -55,9 +89,20 @@ public:
     // SHA-256 as it copies, and writes the manifest. Returns the run as stored (id,
     // folder, sizes, lines, hashes). On failure nothing is left behind and error
     // tells why; the returned run then has an empty id.
+    // The temporary folder is held (an flock on a file inside it) while it is written;
+    // store first removes the temporary folders nobody holds, those of copies whose
+    // program ended half-way.
     ArchivedRun store(ArchivedRun run, const QString& sourceFolder, QString* error = nullptr) const;
 
-    // Every archived run, newest first (by start time, then id).
+    // Rewrites the ending and end time in the manifest of the run id (at once: a reader
+    // sees the old manifest or the new one). False with error set when there is no such
+    // run or its manifest cannot be rewritten.
+    bool recordEnding(const QString& id, RunEnding ending, const QDateTime& finished, QString* error = nullptr) const;
+
+    // Every archived run and every damaged folder.
+    ArchiveListing listing() const;
+    // Every archived run, newest first (by start time, then id); damaged folders are
+    // left out.
     QList<ArchivedRun> runs() const;
     // The run whose id is id; an empty id when there is none.
     ArchivedRun run(const QString& id) const;

@@ -1,9 +1,10 @@
-// tcezq-cli historico and comparar: the local archive of generation runs, and what
-// changed in an annex from one run to another.
+// tcezq-cli historico and comparar: the local archive of generation runs and its check
+// against the manifests, and what changed in an annex from one run to another.
 #include "app/AppError.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "archive/ArchiveCheck.h"
 #include "archive/ArchiveFolder.h"
 #include "archive/FileComparison.h"
 #include "archive/RunArchive.h"
@@ -41,7 +42,8 @@ QString archiveFolderFor(const Options& opts)
 
 int historico(const QStringList& args)
 {
-    const Options opts(args, {QStringLiteral("programa"), QStringLiteral("bimestre"), QStringLiteral("anexo")}, {});
+    const Options opts(args, {QStringLiteral("programa"), QStringLiteral("bimestre"), QStringLiteral("anexo")},
+                       {QStringLiteral("verificar")});
     if (!opts.ok())
         return usage(opts.error());
     int bimester = 0;
@@ -61,14 +63,25 @@ int historico(const QStringList& args)
     const QString folder = archiveFolderFor(opts);
     if (folder.isEmpty())
         return 2;
-    int shown = 0;
-    for (const archive::ArchivedRun& run : archive::RunArchive(folder).runs()) {
-        if ((bimester && run.bimester != bimester) || (!annex.isEmpty() && !run.file(annex)))
-            continue;
-        print(stdout, QStringLiteral("%1  %2\n").arg(run.id, -28).arg(run.line()));
-        ++shown;
+    // The runs the filters keep; a damaged folder, whose bimester and annexes are not
+    // known, always.
+    const archive::ArchiveListing all = archive::RunArchive(folder).listing();
+    archive::ArchiveListing shown;
+    shown.damaged = all.damaged;
+    for (const archive::ArchivedRun& run : all.runs)
+        if ((!bimester || run.bimester == bimester) && (annex.isEmpty() || run.file(annex)))
+            shown.runs << run;
+
+    if (opts.has(QStringLiteral("verificar"))) {
+        const archive::ArchiveCheck check = archive::checkArchive(shown);
+        print(stdout, archive::archiveCheckReport(check));
+        return check.ok() ? 0 : 1;
     }
-    if (shown == 0)
+    for (const archive::ArchivedRun& run : shown.runs)
+        print(stdout, QStringLiteral("%1  %2\n").arg(run.id, -28).arg(run.line()));
+    for (const archive::DamagedRun& damaged : shown.damaged)
+        print(stdout, damaged.line() + QLatin1Char('\n'));
+    if (shown.runs.isEmpty() && shown.damaged.isEmpty())
         print(stdout, QStringLiteral("Nenhuma geração guardada no histórico (%1).\n").arg(QDir::toNativeSeparators(folder)));
     return 0;
 }
@@ -95,11 +108,17 @@ int comparar(const QStringList& args)
     const QString folder = archiveFolderFor(opts);
     if (folder.isEmpty())
         return 2;
-    const QList<archive::ArchivedRun> runs = archive::RunArchive(folder).runs();
+    const archive::ArchiveListing listing = archive::RunArchive(folder).listing();
+    const QList<archive::ArchivedRun>& runs = listing.runs;
     const auto named = [&](const QString& id) -> const archive::ArchivedRun* {
         for (const archive::ArchivedRun& r : runs)
             if (r.id == id)
                 return &r;
+        for (const archive::DamagedRun& d : listing.damaged)
+            if (d.id == id) {
+                print(stderr, QStringLiteral("tcezq-cli: a geração %1 não pode ser comparada: %2\n").arg(id, d.reason));
+                return nullptr;
+            }
         print(stderr, QStringLiteral("tcezq-cli: geração %1 não está no histórico\n").arg(id));
         return nullptr;
     };
@@ -109,6 +128,13 @@ int comparar(const QStringList& args)
             return false;
         }
         return run != nullptr;
+    };
+    // A run whose files do not agree with its manifest is not compared.
+    const auto agrees = [&](const archive::ArchivedRun& run) {
+        const QString refusal = archive::comparisonRefusal(run);
+        if (!refusal.isEmpty())
+            print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(refusal));
+        return refusal.isEmpty();
     };
 
     // The newer side: the run named by --para, or the latest run of the annex.
@@ -141,6 +167,8 @@ int comparar(const QStringList& args)
             print(stderr, QStringLiteral("tcezq-cli: %1 não encontrado\n").arg(QDir::toNativeSeparators(path)));
             return 2;
         }
+        if (!agrees(*newer))
+            return 2;
         comparison = archive::compareWithFolder(*newer, annex, folderPath);
         beforeName = archive::runName(*newer);
         afterName = QDir::toNativeSeparators(path);
@@ -165,6 +193,8 @@ int comparar(const QStringList& args)
                 return 2;
             }
         }
+        if (!agrees(*older) || !agrees(*newer))
+            return 2;
         comparison = archive::compareRuns(*older, *newer, annex);
         beforeName = archive::runName(*older);
         afterName = archive::runName(*newer);

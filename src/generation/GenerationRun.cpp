@@ -137,6 +137,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
     progress_.setOverallRange(0);
     progress_.setOverallValue(0);
     bool importsStarted = false;
+    bool archiveTried = false;
     try {
         if (!validate(choices, result))
             return result;
@@ -151,7 +152,10 @@ RunResult GenerationRun::run(const RunChoices& choices)
         writeFiles(choices);
         snapshot_.reset();
         const QString layoutLine = checkLayouts(result);
-        const QString archiveLine = archiveFiles(choices, result);
+        // The copy in the archive, right after the files are in place; its manifest's
+        // ending is corrected should the imports end the run otherwise.
+        archiveTried = true;
+        const QString archiveLine = archiveFiles(choices, result, archive::RunEnding::Finished);
 
         countFiles(result);
 
@@ -166,6 +170,10 @@ RunResult GenerationRun::run(const RunChoices& choices)
             summary = imports_->run(choices, context_, dialogs_);
         }
         collectImports(choices, importsStarted, result);
+
+        // An import step that ended the run early is its failure.
+        if (!summary)
+            recordArchivedEnding(result, archive::RunEnding::Failed);
 
         // 15. Restore.
         if (imports_)
@@ -214,6 +222,14 @@ RunResult GenerationRun::run(const RunChoices& choices)
         collectImports(choices, importsStarted, result);
         if (importsStarted)
             text += summaryLines(result, 0, false);
+        // The files this run put in place before it stopped are archived too: the
+        // archive records what the folder holds, and how the run ended.
+        const archive::RunEnding ending = interrupted ? archive::RunEnding::Interrupted : archive::RunEnding::Failed;
+        if (archiveTried) {
+            recordArchivedEnding(result, ending);
+        } else if (const QString archiveLine = archiveFiles(choices, result, ending); !archiveLine.isEmpty()) {
+            text += CR + archiveLine;
+        }
         dialogs_.message(interrupted ? MsgIcon::Warning : MsgIcon::Error,
                          interrupted ? kAtencao : QStringLiteral("Erro"), text);
         result.outcome = interrupted ? RunOutcome::Interrupted : RunOutcome::Failed;
@@ -499,7 +515,7 @@ QString GenerationRun::checkLayouts(RunResult& result)
     return line + QLatin1Char('.');
 }
 
-QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result)
+QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result, archive::RunEnding ending)
 {
     archive::ArchivedRun run;
     for (const WriterInfo& w : writerTable()) {
@@ -532,6 +548,7 @@ QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result
     run.started = started_;
     run.finished = QDateTime::currentDateTime();
     run.version = QStringLiteral(TCEZQ_VERSION);
+    run.ending = ending;
     QString error;
     try {
         const archive::RunArchive store(archive::archiveFolder(session_));
@@ -545,6 +562,18 @@ QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result
     result.archiveError = error;
     return QStringLiteral("Os arquivos foram gravados, mas não foi possível guardar a cópia no histórico: %1.")
         .arg(error);
+}
+
+void GenerationRun::recordArchivedEnding(const RunResult& result, archive::RunEnding ending)
+{
+    if (result.archivedRun.isEmpty())
+        return;
+    try {
+        // A manifest that cannot be rewritten keeps "finished": the copy itself is whole.
+        archive::RunArchive(archive::archiveFolder(session_))
+            .recordEnding(result.archivedRun, ending, QDateTime::currentDateTime());
+    } catch (const AppError&) {
+    }
 }
 
 } // namespace tcezq

@@ -18,6 +18,10 @@
 #include <functional>
 #include <memory>
 
+namespace tcezq::archive {
+enum class RunEnding;
+}
+
 namespace tcezq {
 
 class Dialogs;
@@ -113,10 +117,14 @@ private:
     // in the list, and gives the summary's line about it (empty when no file was
     // written).
     QString checkLayouts(RunResult& result);
-    // Keeps a copy of the files written, with their logs and a manifest, in the local
-    // archive. A failure is told in the summary's line it returns (empty when the copy
+    // Keeps a copy of the files the run put in place, with their logs and a manifest
+    // saying how the run ended, in the local archive (nothing when no file was put in
+    // place). A failure is told in the summary's line it returns (empty when the copy
     // was kept) and never fails the run: the submission files are already in place.
-    QString archiveFiles(const RunChoices& choices, RunResult& result);
+    QString archiveFiles(const RunChoices& choices, RunResult& result, archive::RunEnding ending);
+    // Rewrites the ending (and end time) in the manifest of the run's archived copy, when
+    // the run ends otherwise after its files were archived.
+    void recordArchivedEnding(const RunResult& result, archive::RunEnding ending);
     // The files written so far (and, after the layout check, those with error-log
     // lines), and what became of each ticked import.
     void countFiles(RunResult& result) const;

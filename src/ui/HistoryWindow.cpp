@@ -1,9 +1,9 @@
 #include "ui/HistoryWindow.h"
 
 #include "app/Dialogs.h"
+#include "archive/ArchiveCheck.h"
 #include "archive/RunComparison.h"
 #include "generation/Writer.h"
-#include "ui/ReportDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,7 +24,9 @@
 namespace tcezq {
 namespace {
 
-const int kRunRole = Qt::UserRole + 1; // the run's index in runs_
+const int kRunRole = Qt::UserRole + 1; // the run's index in runs_; -1 on a damaged folder
+const int kEndingColumn = 6;
+const int kIdColumn = 7;
 
 QString twoDigits(int n)
 {
@@ -77,7 +79,7 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     list_->setObjectName(QStringLiteral("lstHistorico"));
     list_->setHeaderLabels({QStringLiteral("Início"), QStringLiteral("Bim."), QStringLiteral("Tipo"),
                             QStringLiteral("Órgão"), QStringLiteral("Escopo"), QStringLiteral("Anexos"),
-                            QStringLiteral("Identificação")});
+                            QStringLiteral("Situação"), QStringLiteral("Identificação")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setAlternatingRowColors(true);
@@ -99,6 +101,10 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     compareFolder_->setObjectName(QStringLiteral("BtnCompararPasta"));
     compareFolder_->setToolTip(QStringLiteral("Compara o anexo da geração escolhida com o arquivo de mesmo nome "
                                               "de uma pasta."));
+    verify_ = new QPushButton(QStringLiteral("&Verificar"), this);
+    verify_->setObjectName(QStringLiteral("BtnVerificar"));
+    verify_->setToolTip(QStringLiteral("Confere cada arquivo guardado no histórico com o manifesto da sua geração "
+                                       "(SHA-256, linhas e tamanho)."));
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("Fecha&r"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BtnFechar"));
@@ -108,6 +114,7 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     bottom->addWidget(compare_);
     bottom->addWidget(compareFolder_);
     bottom->addStretch(1);
+    bottom->addWidget(verify_);
     bottom->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
@@ -126,6 +133,7 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
     connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareClick);
     connect(compareFolder_, &QPushButton::clicked, this, &HistoryWindow::compareFolderClick);
+    connect(verify_, &QPushButton::clicked, this, &HistoryWindow::verifyClick);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &HistoryWindow::compareClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     reload();
@@ -133,7 +141,9 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
 
 void HistoryWindow::reload()
 {
-    runs_ = archive::RunArchive(folder_).runs();
+    archive::ArchiveListing listing = archive::RunArchive(folder_).listing();
+    runs_ = std::move(listing.runs);
+    damaged_ = std::move(listing.damaged);
     filterChanged();
 }
 
@@ -153,11 +163,27 @@ void HistoryWindow::filterChanged()
         item->setText(3, run.courtCode);
         item->setText(4, run.scope);
         item->setText(5, run.annexes.join(QLatin1Char(' ')));
-        item->setText(6, run.id);
+        const QString ending = archive::runEndingText(run.ending);
+        item->setText(kEndingColumn, ending.isEmpty() ? QStringLiteral("concluída") : ending);
+        item->setText(kIdColumn, run.id);
         item->setData(0, kRunRole, i);
     }
     const int shown = list_->topLevelItemCount();
-    count_->setText(shown == 1 ? QStringLiteral("1 geração") : QStringLiteral("%1 gerações").arg(shown));
+    // A folder whose manifest cannot be read, whatever the filters: its bimester and
+    // annexes are not known. It is shown, not chosen.
+    for (const archive::DamagedRun& damaged : damaged_) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(kEndingColumn, damaged.reason);
+        item->setText(kIdColumn, damaged.id);
+        item->setData(0, kRunRole, -1);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setToolTip(kEndingColumn, QDir::toNativeSeparators(damaged.folder));
+    }
+    QString counted = shown == 1 ? QStringLiteral("1 geração") : QStringLiteral("%1 gerações").arg(shown);
+    if (!damaged_.isEmpty())
+        counted += damaged_.size() == 1 ? QStringLiteral(", 1 pasta danificada")
+                                        : QStringLiteral(", %1 pastas danificadas").arg(damaged_.size());
+    count_->setText(counted);
     if (shown > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
     selectionChanged();
@@ -167,7 +193,8 @@ QList<const archive::ArchivedRun*> HistoryWindow::selectedRuns() const
 {
     QList<const archive::ArchivedRun*> out;
     for (QTreeWidgetItem* item : list_->selectedItems())
-        out << &runs_.at(item->data(0, kRunRole).toInt());
+        if (const int index = item->data(0, kRunRole).toInt(); index >= 0 && index < runs_.size())
+            out << &runs_.at(index);
     // Oldest first: the first is compared with the second.
     std::sort(out.begin(), out.end(), [](const archive::ArchivedRun* a, const archive::ArchivedRun* b) {
         return a->started != b->started ? a->started < b->started : a->id < b->id;
@@ -217,9 +244,11 @@ void HistoryWindow::compareClick()
                              .arg(annex, newer->courtCode, QString::number(newer->bimester), newer->exercise));
         return;
     }
+    if (!mayCompare(*older) || !mayCompare(*newer))
+        return;
     const archive::FileComparison c = archive::compareRuns(*older, *newer, annex);
-    showReport(QStringLiteral("Comparação - ") + newer->file(annex)->name,
-               archive::comparisonReport(c, archive::runName(*older), archive::runName(*newer)));
+    showComparison(newer->file(annex)->name,
+                   archive::comparisonReport(c, archive::runName(*older), archive::runName(*newer)));
 }
 
 void HistoryWindow::compareFolderClick()
@@ -239,18 +268,50 @@ void HistoryWindow::compareFolderClick()
                          QStringLiteral("A pasta %1 não tem o arquivo %2.").arg(QDir::toNativeSeparators(folder), name));
         return;
     }
+    if (!mayCompare(*run))
+        return;
     const archive::FileComparison c = archive::compareWithFolder(*run, annex, folder);
-    showReport(QStringLiteral("Comparação - ") + name,
-               archive::comparisonReport(c, archive::runName(*run), QDir::toNativeSeparators(path)));
+    showComparison(name, archive::comparisonReport(c, archive::runName(*run), QDir::toNativeSeparators(path)));
 }
 
-void HistoryWindow::showReport(const QString& title, const QString& text)
+void HistoryWindow::verifyClick()
 {
-    auto window = std::make_unique<ReportDialog>(
-        ReportDialogNames{QStringLiteral("FrmComparacao"), QStringLiteral("LblComparacao"),
-                          QStringLiteral("MemoComparacao")},
-        title, QStringLiteral("Registros incluídos, excluídos e alterados, e o resumo por tipo de registro:"), text,
-        QStringLiteral("comparacao.txt"), dialogs_, this);
+    // The archive as it is now, every run and folder, whatever the filters.
+    reload();
+    const archive::ArchiveCheck check = archive::checkArchive({runs_, damaged_});
+    showReport({QStringLiteral("FrmVerificacao"), QStringLiteral("LblVerificacao"), QStringLiteral("MemoVerificacao")},
+               QStringLiteral("Verificação do Histórico"),
+               check.ok() ? QStringLiteral("Cada arquivo guardado confere com o manifesto da sua geração (SHA-256, "
+                                           "linhas e tamanho):")
+                          : QStringLiteral("Arquivos guardados que não conferem com o manifesto da sua geração "
+                                           "(SHA-256, linhas e tamanho):"),
+               archive::archiveCheckReport(check), QStringLiteral("verificacao.txt"));
+}
+
+bool HistoryWindow::mayCompare(const archive::ArchivedRun& run)
+{
+    const QList<archive::Mismatch> mismatches = archive::checkRun(run);
+    if (mismatches.isEmpty())
+        return true;
+    QString text = QStringLiteral("A geração %1 não confere com o seu manifesto e não pode ser comparada:").arg(run.id);
+    for (const archive::Mismatch& m : mismatches)
+        text += QLatin1Char('\r') + m.text();
+    dialogs_.message(MsgIcon::Warning, QStringLiteral("Atenção"), text);
+    return false;
+}
+
+void HistoryWindow::showComparison(const QString& fileName, const QString& text)
+{
+    showReport({QStringLiteral("FrmComparacao"), QStringLiteral("LblComparacao"), QStringLiteral("MemoComparacao")},
+               QStringLiteral("Comparação - ") + fileName,
+               QStringLiteral("Registros incluídos, excluídos e alterados, e o resumo por tipo de registro:"), text,
+               QStringLiteral("comparacao.txt"));
+}
+
+void HistoryWindow::showReport(const ReportDialogNames& names, const QString& title, const QString& caption,
+                               const QString& text, const QString& saveName)
+{
+    auto window = std::make_unique<ReportDialog>(names, title, caption, text, saveName, dialogs_, this);
     window->setModal(true);
     if (runner_)
         runner_(window.get());

@@ -158,3 +158,86 @@ TEST(CliArchive, AnArchiveThatCannotBeWrittenDoesNotFailTheRun)
         << r.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/REC0114S.TXT")));
 }
+
+// historico --verificar reads every archived file again: an archived file altered, a
+// hash of a manifest altered, a manifest that cannot be read are each named, with exit
+// 1; comparar refuses the run, naming the file. A damaged folder is listed as such.
+TEST(CliArchive, TheArchiveIsVerifiedAgainstItsManifests)
+{
+    QTemporaryDir dir;
+    const QString sample = dir.filePath(QStringLiteral("exemplo"));
+    ASSERT_EQ(cli({QStringLiteral("exemplo"), QStringLiteral("--destino"), sample}).exitCode, 0);
+    const QString out = dir.filePath(QStringLiteral("envio"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    Result r = cli({QStringLiteral("gerar"), QStringLiteral("--programa"), sample, QStringLiteral("--saida"), out,
+                    QStringLiteral("--anexos"), QStringLiteral("EMP,REC")});
+    ASSERT_LE(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
+    const QString history = sample + QStringLiteral("/QUBA_8/BASE/HISTORICO_TCE");
+    const QStringList ids = QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(ids.size(), 1);
+    const QString id = ids[0];
+    const QString folder = history + QLatin1Char('/') + id;
+    const QStringList verify = {QStringLiteral("historico"), QStringLiteral("--programa"), sample,
+                                QStringLiteral("--verificar")};
+    const QStringList compareWithFolder = {QStringLiteral("comparar"), QStringLiteral("--programa"), sample,
+                                           QStringLiteral("--anexo"), QStringLiteral("EMP"), QStringLiteral("--pasta"),
+                                           out};
+
+    r = cli(verify);
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("tudo confere com os manifestos"))) << r.out.toStdString();
+    EXPECT_EQ(cli(compareWithFolder).exitCode, 0);
+
+    // One byte of the archived EMP file changed; the manifest's hash of REC changed.
+    QFile emp(folder + QStringLiteral("/EMP0114.TXT"));
+    ASSERT_TRUE(emp.open(QIODevice::ReadWrite));
+    QByteArray bytes = emp.readAll();
+    bytes[bytes.indexOf('\n') + 20] = bytes[bytes.indexOf('\n') + 20] == '7' ? '8' : '7';
+    emp.seek(0);
+    emp.write(bytes);
+    emp.close();
+    QFile manifest(folder + QStringLiteral("/manifesto.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QByteArray text = manifest.readAll();
+    manifest.close();
+    const QRegularExpression recHash(QStringLiteral("\"arquivo\": \"REC0114S.TXT\",[^}]*\"sha256\": \"([0-9a-f]{64})\""));
+    const QRegularExpressionMatch m = recHash.match(QString::fromUtf8(text));
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    const QString fake(64, QLatin1Char('0'));
+    text.replace(m.captured(1).toLatin1(), fake.toLatin1());
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(text);
+    manifest.close();
+
+    r = cli(verify);
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QRegularExpression(id + QStringLiteral(" +EMP0114.TXT: SHA-256 esperado [0-9a-f]{64}, "
+                                                                     "encontrado [0-9a-f]{64}\n"))))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("%1  REC0114S.TXT: SHA-256 esperado %2, encontrado %3\n")
+                                   .arg(id, -28)
+                                   .arg(fake, m.captured(1))))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("; 2 divergências.\n"))) << r.out.toStdString();
+    r = cli(compareWithFolder);
+    EXPECT_EQ(r.exitCode, 2) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tcezq-cli: a geração %1 não confere com o seu manifesto: ").arg(id)))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("EMP0114.TXT: SHA-256 esperado "))) << r.err.toStdString();
+
+    // A manifest that cannot be read: listed as damaged, counted by the check.
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write("{ \"bimestre\": ");
+    manifest.close();
+    r = cli({QStringLiteral("historico"), QStringLiteral("--programa"), sample});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("%1  manifesto ilegível\n").arg(id, -28));
+    r = cli(verify);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("%1  manifesto.json: manifesto ilegível\n").arg(id, -28)))
+        << r.out.toStdString();
+    r = cli({QStringLiteral("comparar"), QStringLiteral("--programa"), sample, QStringLiteral("--anexo"),
+             QStringLiteral("EMP"), QStringLiteral("--de"), id});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("não pode ser comparada: manifesto ilegível"))) << r.err.toStdString();
+}
