@@ -1,7 +1,8 @@
 #include "cli/TerminalDialogs.h"
 
+#include "platform/Terminal.h"
+
 #include <QByteArray>
-#include <unistd.h>
 
 namespace tcezq::cli {
 
@@ -50,7 +51,7 @@ bool TerminalDialogs::askYesNo(const QString& title, const QString& text, bool d
         print(out_, yes ? QStringLiteral("-> Sim\n") : QStringLiteral("-> Não\n"));
         return yes;
     }
-    if (!isatty(STDIN_FILENO)) {
+    if (!isTerminal(StandardStream::Input)) {
         print(out_, QStringLiteral("-> Não (sem terminal para perguntar)\n"));
         return false;
     }
@@ -77,7 +78,7 @@ YesNoCancel TerminalDialogs::askYesNoCancel(const QString& title, const QString&
         print(out_, yes ? QStringLiteral("-> Sim\n") : QStringLiteral("-> Não\n"));
         return yes ? YesNoCancel::Yes : YesNoCancel::No;
     }
-    if (!isatty(STDIN_FILENO)) {
+    if (!isTerminal(StandardStream::Input)) {
         print(out_, QStringLiteral("-> Cancelar (sem terminal para perguntar)\n"));
         return YesNoCancel::Cancel;
     }
@@ -105,7 +106,7 @@ int TerminalDialogs::choose(const QString& title, const QString& text, const QSt
         print(out_, QStringLiteral("-> %1\n").arg(options[choice_]));
         return choice_;
     }
-    if (!isatty(STDIN_FILENO)) {
+    if (!isTerminal(StandardStream::Input)) {
         print(out_, QStringLiteral("-> nenhuma opção (sem terminal para perguntar)\n"));
         return -1;
     }

@@ -1,12 +1,13 @@
 #include "cli/TerminalProgress.h"
 
+#include "platform/Terminal.h"
+
 #include <QDateTime>
 #include <cstdio>
-#include <unistd.h>
 
 namespace tcezq::cli {
 
-TerminalProgress::TerminalProgress() : enabled_(isatty(STDERR_FILENO) == 1) {}
+TerminalProgress::TerminalProgress() : enabled_(isTerminal(StandardStream::Error)) {}
 
 TerminalProgress::~TerminalProgress()
 {

@@ -1,13 +1,13 @@
 // tcezq-cli: the product's work without a window (checks, the sample installation,
 // scripted runs).
-#include "cli/Commands.h"
-#include "app/InterruptSignals.h"
 #include "app/StartupLimits.h"
+#include "cli/Commands.h"
 #include "cli/TerminalDialogs.h"
+#include "platform/InterruptSignals.h"
 
 #include <QCoreApplication>
 
-#include <unistd.h>
+#include <atomic>
 
 TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
 
@@ -26,9 +26,7 @@ int main(int argc, char** argv)
     const bool stopsRun = command == QLatin1String("gerar");
     tcezq::watchInterruptSignals([stopsRun] {
         if (stop.exchange(true) || !stopsRun) {
-            static const char text[] = "\ntcezq-cli: interrompido.\n";
-            (void)!write(STDERR_FILENO, text, sizeof text - 1);
-            _exit(130);
+            tcezq::exitAsInterrupted("\ntcezq-cli: interrompido.\n");
         }
     });
     // The database engine would die with SIGBUS under a small file-size limit: said

@@ -5,6 +5,7 @@
 #include "generation/ErrorLogLine.h"
 #include "generation/FieldRoutines.h"
 #include "generation/GeneratedFiles.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
@@ -36,16 +37,6 @@ AppError fileError(const char* what, const QString& path, const QString& reason 
     if (!reason.isEmpty())
         text += QStringLiteral(" (") + reason + QLatin1Char(')');
     return AppError(text + QLatin1Char('.'));
-}
-
-// Puts from in the place of to in one step: a reader sees the old file or the new one,
-// never a mix, and a failure leaves to as it was.
-bool replaceFile(const QString& from, const QString& to, QString* reason)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *reason = systemReason();
-    return false;
 }
 
 bool removeIfThere(const QString& path)

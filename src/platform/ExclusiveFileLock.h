@@ -1,9 +1,10 @@
 #pragma once
 // A lock the operating system holds for the process that took it (flock on an open
-// file): it goes when the holder closes it or ends in any way, a crash or a kill
+// file; LockFileEx on Windows): it goes when the holder closes it or ends in any way, a crash or a kill
 // included. What the lock file holds is never read, so a file left behind by a
 // program that is gone, empty, garbled or old, never keeps anyone out.
 #include <QString>
+#include <QtGlobal>
 
 namespace tcezq {
 
@@ -20,11 +21,11 @@ public:
     Outcome tryLock();
     // Removes the lock file and lets the lock go; also done by the destructor.
     void unlock();
-    bool isLocked() const { return fd_ >= 0; }
+    bool isLocked() const { return handle_ != -1; }
 
 private:
     QString path_;
-    int fd_ = -1;
+    qintptr handle_ = -1;   // the open file: a descriptor, or a Windows HANDLE
 };
 
 } // namespace tcezq

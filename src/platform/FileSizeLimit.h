@@ -1,5 +1,6 @@
 #pragma once
 // The largest file this process may write (RLIMIT_FSIZE, "ulimit -f"), in bytes.
+// Windows sets no such limit on a process.
 #include <QtGlobal>
 
 namespace tcezq {

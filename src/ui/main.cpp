@@ -1,9 +1,9 @@
 // The desktop program, in Portuguese: the optional "Package Information" window, then
 // the main window on the program folder's configuration.
-#include "app/InterruptSignals.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "app/StartupLimits.h"
+#include "platform/InterruptSignals.h"
 #include "ui/HelpKey.h"
 #include "ui/MainWindow.h"
 #include "ui/PackageInfoDialog.h"

@@ -1,8 +1,10 @@
-#include "app/InterruptSignals.h"
+#include "platform/InterruptSignals.h"
 
 #include <csignal>
 #include <pthread.h>
+#include <cstring>
 #include <thread>
+#include <unistd.h>
 
 namespace tcezq {
 namespace {
@@ -36,6 +38,12 @@ void watchInterruptSignals(std::function<void()> onSignal)
                 onSignal();
         }
     }).detach();
+}
+
+void exitAsInterrupted(const char* message)
+{
+    (void)!::write(STDERR_FILENO, message, std::strlen(message));
+    ::_exit(130);
 }
 
 } // namespace tcezq

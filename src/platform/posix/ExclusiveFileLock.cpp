@@ -22,7 +22,7 @@ ExclusiveFileLock::~ExclusiveFileLock()
 
 ExclusiveFileLock::Outcome ExclusiveFileLock::tryLock()
 {
-    if (fd_ >= 0)
+    if (handle_ != -1)
         return Outcome::Taken;
     const QByteArray name = QFile::encodeName(path_);
     // The holder removes the file when it lets go: a file taken just before that is
@@ -45,7 +45,7 @@ ExclusiveFileLock::Outcome ExclusiveFileLock::tryLock()
         struct stat atPath {};
         if (::fstat(fd, &opened) == 0 && ::stat(name.constData(), &atPath) == 0 && opened.st_dev == atPath.st_dev
             && opened.st_ino == atPath.st_ino) {
-            fd_ = fd;
+            handle_ = fd;
             return Outcome::Taken;
         }
         ::close(fd);
@@ -55,12 +55,12 @@ ExclusiveFileLock::Outcome ExclusiveFileLock::tryLock()
 
 void ExclusiveFileLock::unlock()
 {
-    if (fd_ < 0)
+    if (handle_ == -1)
         return;
     // Removed while still held, so that nobody locks the file that is going away.
     ::unlink(QFile::encodeName(path_).constData());
-    ::close(fd_);
-    fd_ = -1;
+    ::close(int(handle_));
+    handle_ = -1;
 }
 
 } // namespace tcezq
