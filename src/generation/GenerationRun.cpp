@@ -125,11 +125,16 @@ RunResult GenerationRun::run(const RunChoices& choices)
     bool locked = false;
     unwritten_.clear();
     started_ = QDateTime::currentDateTime();
-    // However the run ends, the read snapshot ends with it.
+    // However the run ends, the read snapshot and the folder's lock end with it.
     struct EndSnapshot {
         std::unique_ptr<TransactionGuard>& guard;
-        ~EndSnapshot() { guard.reset(); }
-    } endSnapshot{snapshot_};
+        std::unique_ptr<ExclusiveFileLock>& folderLock;
+        ~EndSnapshot()
+        {
+            guard.reset();
+            folderLock.reset();
+        }
+    } endSnapshot{snapshot_, folderLock_};
     // Both bars start empty: nothing of the previous run's progress stays on them
     // while this one validates and asks.
     progress_.setFileRange(0);
@@ -156,6 +161,8 @@ RunResult GenerationRun::run(const RunChoices& choices)
         // ending is corrected should the imports end the run otherwise.
         archiveTried = true;
         const QString archiveLine = archiveFiles(choices, result, archive::RunEnding::Finished);
+        // The files are checked and copied: another run may write into the folder.
+        folderLock_.reset();
 
         countFiles(result);
 
@@ -230,6 +237,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         } else if (const QString archiveLine = archiveFiles(choices, result, ending); !archiveLine.isEmpty()) {
             text += CR + archiveLine;
         }
+        folderLock_.reset();
         dialogs_.message(interrupted ? MsgIcon::Warning : MsgIcon::Error,
                          interrupted ? kAtencao : QStringLiteral("Erro"), text);
         result.outcome = interrupted ? RunOutcome::Interrupted : RunOutcome::Failed;
@@ -431,11 +439,13 @@ void GenerationRun::writeFiles(const RunChoices& choices)
     if (!folderInfo.isDir())
         throw AppError(QStringLiteral("%1 não é uma pasta.").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
 
-    // One run at a time writes into a folder: two would mix their files and logs.
-    // The system holds the lock for this process and lets it go when the process ends,
-    // however it ends; a lock file left behind never keeps a run out.
-    ExclusiveFileLock folderLock(QDir(folder).filePath(QStringLiteral(".tcezq-geracao.lock")));
-    if (const ExclusiveFileLock::Outcome taken = folderLock.tryLock(); taken != ExclusiveFileLock::Outcome::Taken) {
+    // One run at a time writes into a folder: two would mix their files and logs, and
+    // the files are held until they are checked and archived. The system holds the lock
+    // for this process and lets it go when the process ends, however it ends; a lock
+    // file left behind never keeps a run out.
+    folderLock_ = std::make_unique<ExclusiveFileLock>(QDir(folder).filePath(QStringLiteral(".tcezq-geracao.lock")));
+    if (const ExclusiveFileLock::Outcome taken = folderLock_->tryLock(); taken != ExclusiveFileLock::Outcome::Taken) {
+        folderLock_.reset();
         if (taken == ExclusiveFileLock::Outcome::HeldElsewhere)
             throw AppError(QStringLiteral("Outra geração está gravando arquivos na pasta %1. Aguarde o fim dela e "
                                           "gere os arquivos de novo.")

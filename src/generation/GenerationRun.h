@@ -30,6 +30,7 @@ class Progress;
 class Session;
 class SubmissionFile;
 class TransactionGuard;
+class ExclusiveFileLock;
 
 // The seam for the court-database imports: their preconditions (checked before any
 // file is written) and the import steps (after the writers).
@@ -141,6 +142,8 @@ private:
     QStringList unwritten_; // the ticked files not yet complete
     MemTable courtRevenue_;
     std::unique_ptr<TransactionGuard> snapshot_; // the run's read snapshot, while files are written
+    // The output folder's lock, from the first file written until the files are archived.
+    std::unique_ptr<ExclusiveFileLock> folderLock_;
     RunContext context_;
     QDateTime started_;
 };
