@@ -10,6 +10,7 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 
 TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tcezq.svg")));
     tcezq::usePortuguese(app);
 
     // The database engine would die with SIGBUS under a small file-size limit.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,33 @@ TEST(InstalledCli, SampleElsewhereTellsHowToPointAtIt)
     EXPECT_TRUE(checked.out.contains(QStringLiteral("(configuração do usuário)"))) << checked.out.toStdString();
     EXPECT_TRUE(checked.out.contains(sample + QStringLiteral("/QUBA_8/BASE/ARQ2014/QUBA2014.FDB")))
         << checked.out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every command and option the program's own summary names is in its manual page.
+TEST(InstalledCli, ManualPageNamesEveryCommandAndOption)
+{
+    QTemporaryDir home;
+    const CliOutput help = cliAt(home.path(), {QStringLiteral("--help")});
+    ASSERT_EQ(help.exitCode, 0);
+    QFile page(QStringLiteral(TCEZQ_SOURCE_DIR "/packaging/man/tcezq-cli.1"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+
+    QStringList names;
+    static const QRegularExpression option(QStringLiteral("--[a-z]+"));
+    for (auto it = option.globalMatch(help.out); it.hasNext();)
+        names << it.next().captured();
+    static const QRegularExpression command(QStringLiteral("^  ([a-z]+)\\b"), QRegularExpression::MultilineOption);
+    for (auto it = command.globalMatch(help.out); it.hasNext();)
+        names << it.next().captured(1);
+    names.removeDuplicates();
+    ASSERT_GT(names.size(), 20);
+    for (const QString& name : names)
+        EXPECT_TRUE(manual.contains(name)) << name.toStdString();
 }
 
 } // namespace
