@@ -13,9 +13,11 @@ PACKAGES=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsimpleini-dev libgtest-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
-  qt6-translations-l10n
+  qt6-translations-l10n libqt6svg6
   time
   python3 python3-markdown
+  unixodbc libsqliteodbc
+  dpkg-dev file lintian
 )
 
 missing=()

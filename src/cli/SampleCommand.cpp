@@ -1,11 +1,14 @@
 // tcezq-cli exemplo: builds a complete sample installation.
 #include "sample/SampleInstallation.h"
 #include "app/AppError.h"
+#include "app/IniFile.h"
+#include "app/ProgramFolder.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/TerminalDialogs.h"
 #include "cli/TerminalProgress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -15,6 +18,33 @@ namespace {
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// How the installed program (no --programa, no TCEZQ_PROGRAMA) comes to read the
+// sample's QUBA.INI: it already does when the sample sits in one of the places it
+// looks; otherwise a copy of the file (its paths are absolute) in the user's folder.
+void printInstalledProgramHint(const QString& destination)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TCEZQ_PROGRAMA"));
+    const ProgramFolderChoice found = locateProgramFolder({}, env, QCoreApplication::applicationDirPath());
+    const QString sample = QDir(destination).absolutePath() + QLatin1Char('/');
+    if (found.folder == sample) {
+        print(stdout, QStringLiteral("\nO programa já lê este QUBA.INI sem --programa (%1):\n"
+                                     "  tcezq-cli verificar\n"
+                                     "  tcezq\n")
+                          .arg(originText(found.origin)));
+        return;
+    }
+    const QString user = userConfigFolder(env);
+    if (user.isEmpty())
+        return;
+    print(stdout, QStringLiteral("\nPara o programa instalado ler este exemplo sem --programa nem TCEZQ_PROGRAMA,\n"
+                                 "copie o QUBA.INI para a configuração do usuário (para todos os usuários: %1;\n"
+                                 "um QUBA.INI que já esteja lá é substituído):\n"
+                                 "  mkdir -p %2 && cp %3 %2\n")
+                      .arg(QString::fromLatin1(kSystemConfigFolder), native(user),
+                           native(findFileNoCase(sample, QStringLiteral("QUBA.INI")))));
 }
 
 } // namespace
@@ -98,6 +128,7 @@ int exemplo(const QStringList& args)
                       "  tcezq-cli gerar --programa %1 --bimestre 1 --saida PASTA\n"
                       "  TCEZQ_PROGRAMA=%1 tcezq\n")
                       .arg(dir));
+    printInstalledProgramHint(s.destination);
     return 0;
 }
 

@@ -63,8 +63,12 @@ int usage(const QString& problem)
               "      resumo por tipo de registro. Recusa uma geração que não confere com o seu\n"
               "      manifesto. Saída: 0 iguais, 1 diferentes, 2 sem o que comparar.\n"
               "\n"
-              "A pasta do programa (onde fica o QUBA.INI) é a do executável; TCEZQ_PROGRAMA ou --programa\n"
-              "indicam outra.\n"));
+              "  --versao\n"
+              "      Mostra a versão do programa.\n"
+              "\n"
+              "A pasta do programa (onde fica o QUBA.INI) é a indicada por --programa ou por\n"
+              "TCEZQ_PROGRAMA; sem elas, a primeira destas que tiver um QUBA.INI: a pasta do executável,\n"
+              "~/.config/tcezq/ (ou $XDG_CONFIG_HOME/tcezq/) e /etc/tcezq/. \"verificar\" diz qual usou.\n"));
     // Where the user guide is: F1 opens it in the desktop program.
     const QString manual = manualFolder();
     print(problem.isEmpty() ? stdout : stderr,

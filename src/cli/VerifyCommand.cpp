@@ -16,14 +16,19 @@ int verificar(const QStringList& args)
     if (!opts.ok())
         return usage(opts.error());
 
-    const QString folder = programFolder(opts.value(QStringLiteral("programa")));
+    const ProgramFolderChoice place = locateProgramFolder(opts.value(QStringLiteral("programa")));
     TerminalDialogs dialogs(Answer::No);
-    Session session(folder);
-    print(stdout, QStringLiteral("Pasta do programa: %1\n").arg(folder));
+    Session session(place.folder);
+    print(stdout, QStringLiteral("Pasta do programa: %1 (%2)\n").arg(place.folder, originText(place.origin)));
+    if (place.origin == ProgramFolderOrigin::NoConfiguration)
+        print(stdout, QStringLiteral("QUBA.INI procurado em: %1\n").arg(place.searched.join(QStringLiteral(", "))));
     print(stdout, QStringLiteral("Configuração: %1\n").arg(session.iniPath()));
     const QStringList problems = configurationProblems(session);
     for (const QString& p : problems)
         print(stdout, QStringLiteral("Erro: %1\n").arg(p));
+    if (place.origin == ProgramFolderOrigin::NoConfiguration)
+        print(stdout, QStringLiteral("Para criar uma instalação de exemplo: tcezq-cli exemplo --destino PASTA "
+                                     "(a mensagem final diz como apontar o programa para ela).\n"));
     if (!problems.isEmpty())
         return 2;
     try {

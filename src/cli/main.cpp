@@ -31,6 +31,10 @@ int main(int argc, char** argv)
     });
     // The database engine would die with SIGBUS under a small file-size limit: said
     // before any command that opens a database starts.
+    if (command == QLatin1String("--versao")) {
+        tcezq::cli::print(stdout, QStringLiteral("tcezq-cli %1\n").arg(QStringLiteral(TCEZQ_VERSION)));
+        return 0;
+    }
     const bool readsFilesOnly = command == QLatin1String("validar") || command == QLatin1String("--help")
         || command == QLatin1String("-h") || command == QLatin1String("ajuda");
     if (const QString problem = tcezq::fileSizeLimitProblem(); !readsFilesOnly && !problem.isEmpty()) {

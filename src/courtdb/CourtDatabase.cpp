@@ -19,13 +19,48 @@ QString shown(const QString& path)
 }
 
 // The ODBC drivers that read Access files, the Microsoft one first.
-const char* const kAccessDrivers[] = {
-    "Microsoft Access Driver (*.mdb, *.accdb)",
-    "Microsoft Access Driver (*.mdb)",
-    "MDBTools",
+const QStringList kAccessDrivers = {
+    QStringLiteral("Microsoft Access Driver (*.mdb, *.accdb)"),
+    QStringLiteral("Microsoft Access Driver (*.mdb)"),
+    QStringLiteral("MDBTools"),
 };
 
+// The ODBC driver named by TCEZQ_KELU_ODBC, when set: the court database is then
+// opened through ODBC with it, whatever the file is.
+QString chosenOdbcDriver()
+{
+    return qEnvironmentVariable("TCEZQ_KELU_ODBC").trimmed();
+}
+
+// A connection string without a data source name: the driver and the file. Access
+// drivers take the file as "Dbq", the SQLite one as "Database" (with a busy timeout in
+// milliseconds, as the QSQLITE connection has).
+QString odbcConnectionString(const QString& driver, CourtFileKind kind, const QString& path)
+{
+    if (kind == CourtFileKind::SQLite)
+        return QStringLiteral("Driver={%1};Database=%2;Timeout=5000;").arg(driver, path);
+    return QStringLiteral("Driver={%1};Dbq=%2;").arg(driver, path);
+}
+
 } // namespace
+
+bool CourtDatabase::openThroughOdbc(const QString& path, CourtFileKind kind, const QStringList& drivers,
+                                    QString* lastError)
+{
+    for (const QString& driver : drivers) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+            db.setDatabaseName(odbcConnectionString(driver, kind, path));
+            if (db.open()) {
+                path_ = path;
+                return true;
+            }
+            *lastError = db.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    return false;
+}
 
 CourtDatabase::CourtDatabase()
     : name_(QStringLiteral("tcezq-kelu-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
@@ -58,7 +93,21 @@ CourtFileKind CourtDatabase::kindOf(const QString& path)
 void CourtDatabase::open(const QString& path)
 {
     close();
-    switch (kindOf(path)) {
+    const CourtFileKind kind = kindOf(path);
+    const QString chosenDriver = chosenOdbcDriver();
+    if (!chosenDriver.isEmpty() && (kind == CourtFileKind::SQLite || kind == CourtFileKind::Access)) {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+            throw AppError(QStringLiteral("O banco do Kelu %1 deve ser aberto por ODBC (TCEZQ_KELU_ODBC) e este "
+                                          "computador não tem o driver ODBC do Qt.")
+                               .arg(shown(path)));
+        QString lastError;
+        if (openThroughOdbc(path, kind, {chosenDriver}, &lastError))
+            return;
+        throw AppError(QStringLiteral("O driver ODBC \"%1\" (TCEZQ_KELU_ODBC) não conseguiu abrir o banco do Kelu "
+                                      "%2:\n%3")
+                           .arg(chosenDriver, shown(path), lastError));
+    }
+    switch (kind) {
     case CourtFileKind::Missing:
         throw AppError(QStringLiteral("O banco do Kelu %1 não foi encontrado.").arg(shown(path)));
     case CourtFileKind::Unknown:
@@ -85,18 +134,8 @@ void CourtDatabase::open(const QString& path)
                                           "ODBC para abri-lo.")
                                .arg(shown(path)));
         QString lastError;
-        for (const char* driver : kAccessDrivers) {
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-                db.setDatabaseName(QStringLiteral("Driver={%1};Dbq=%2;").arg(QLatin1String(driver), path));
-                if (db.open()) {
-                    path_ = path;
-                    return;
-                }
-                lastError = db.lastError().text();
-            }
-            QSqlDatabase::removeDatabase(name_);
-        }
+        if (openThroughOdbc(path, kind, kAccessDrivers, &lastError))
+            return;
         throw AppError(QStringLiteral("O banco do Kelu %1 é um arquivo do Access e nenhum driver ODBC do Access deste "
                                       "computador conseguiu abri-lo:\n%2")
                            .arg(shown(path), lastError));

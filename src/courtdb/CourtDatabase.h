@@ -4,8 +4,14 @@
 // computer has an Access ODBC driver. The kind is told by the file's first bytes, not
 // by its name. Columns are always addressed by name: the court's tables may hold
 // their columns in any order, and more of them than this program writes.
+//
+// The environment variable TCEZQ_KELU_ODBC names an ODBC driver through which the file
+// is opened instead, SQLite or Access alike ("SQLite3" for the SQLite ODBC driver of
+// unixODBC; on Windows one Access driver in particular). The statements the imports
+// send are written in the SQL common to SQLite and the Access driver (docs/court-database.md).
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace tcezq {
 
@@ -31,6 +37,9 @@ public:
     QString path() const { return path_; }
 
 private:
+    // Tries each driver in turn; lastError keeps the last refusal.
+    bool openThroughOdbc(const QString& path, CourtFileKind kind, const QStringList& drivers, QString* lastError);
+
     QString name_;
     QString path_;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // SQLite's SQLITE_READONLY (with its extended codes), or SQLITE_CANTOPEN on a statement
 // of an open database (its journal cannot be made beside it: the folder may not be
-// written), or the words of the Access driver.
+// written), or the words of the ODBC drivers.
 bool isReadOnlyRefusal(const QSqlDatabase& db, const QSqlError& error)
 {
     bool numeric = false;
@@ -21,10 +21,30 @@ bool isReadOnlyRefusal(const QSqlDatabase& db, const QSqlError& error)
     if (db.driverName() == QLatin1String("QSQLITE") && numeric
         && ((code & 0xff) == 8 || (code & 0xff) == 14))
         return true;
+    // The Access driver says "Operation must use an updateable query" (in Portuguese
+    // "... consulta atualizável") when the file or its folder may not be written.
     const QString text = error.text();
     return text.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
         || text.contains(QLatin1String("read-only"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("somente leitura"), Qt::CaseInsensitive);
+        || text.contains(QLatin1String("somente leitura"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("updateable query"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("consulta atualizável"), Qt::CaseInsensitive);
+}
+
+// The court database's file: a QSQLITE connection's name, or the file named in an
+// ODBC connection string ("Dbq=" for Access, "Database=" for SQLite).
+QString courtFilePath(const QSqlDatabase& db)
+{
+    const QString name = db.databaseName();
+    if (db.driverName() != QLatin1String("QODBC"))
+        return name;
+    for (const QString& part : name.split(QLatin1Char(';'))) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+        if (key.compare(QLatin1String("Dbq"), Qt::CaseInsensitive) == 0
+            || key.compare(QLatin1String("Database"), Qt::CaseInsensitive) == 0)
+            return part.section(QLatin1Char('='), 1);
+    }
+    return name;
 }
 
 // What the person reads when the court database refuses a statement: a database that
@@ -33,7 +53,7 @@ bool isReadOnlyRefusal(const QSqlDatabase& db, const QSqlError& error)
 AppError courtError(const QSqlDatabase& db, const QSqlError& error, const QString& sql)
 {
     if (isReadOnlyRefusal(db, error))
-        return AppError(readOnlyCourtDatabaseMessage(db.databaseName()));
+        return AppError(readOnlyCourtDatabaseMessage(courtFilePath(db)));
     const QString text = error.text().trimmed();
     return AppError(QStringLiteral("Erro no banco do Kelu:\n%1\n%2")
                         .arg(text.isEmpty() ? QStringLiteral("(o banco não informou o motivo)") : text, sql));
@@ -106,7 +126,7 @@ void CourtInsert::insert(const QVariantList& values, const QString& rowLabel)
         query_.bindValue(i, i < values.size() ? values[i] : QVariant());
     if (!query_.exec()) {
         if (isReadOnlyRefusal(db_, query_.lastError()))
-            throw AppError(readOnlyCourtDatabaseMessage(db_.databaseName()));
+            throw AppError(readOnlyCourtDatabaseMessage(courtFilePath(db_)));
         throw RowRefused(rowLabel, query_.lastError().text());
     }
     ++written_;

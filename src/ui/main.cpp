@@ -11,6 +11,7 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 
 TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tcezq.svg")));
     tcezq::usePortuguese(app);
     // F1 in every window opens the user guide at that window's chapter.
     tcezq::HelpKey::install();
