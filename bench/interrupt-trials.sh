@@ -70,7 +70,7 @@ sys.exit(0 if all(got[i] == r1[i] or (i in timed and len(got[i]) == len(r1[i])) 
 EOF
 }
 
-stopped=0; finished=0; bad=0
+stopped=0; finished=0; bad=0; during_imports=0
 for i in $(seq 1 "$trials"); do
   rm -rf "$work/prev"
   cp -rp "$work/out" "$work/prev"
@@ -109,8 +109,16 @@ for i in $(seq 1 "$trials"); do
     echo "trial $i: SIG$signal at ${delay}s, exit $rc: ${problems[*]}"
     tail -n 5 "$work/trial.log" | sed 's/^/    /'
   else
-    echo "trial $i: SIG$signal at ${delay}s, exit $rc: ok ($(grep -c 'interrompid' "$work/trial.log" || true) lines of interruption)"
+    where=finished
+    if [ "$rc" -eq 130 ]; then
+      where="stopped while writing files"
+      if grep -q 'Importação do Anexo' "$work/trial.log"; then
+        where="stopped during the imports: $(grep -o 'Anexo [0-9]*: [a-zãé, ]*' "$work/trial.log" | tr '\n' ';')"
+        during_imports=$((during_imports + 1))
+      fi
+    fi
+    echo "trial $i: SIG$signal at ${delay}s, exit $rc: ok, $where"
   fi
 done
-echo "trials: $trials; stopped (130): $stopped; finished: $finished; with a problem: $bad"
+echo "trials: $trials; stopped (130): $stopped, $during_imports of them during the imports; finished: $finished; with a problem: $bad"
 [ "$bad" -eq 0 ]
