@@ -12,24 +12,6 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
-// Report lines 1..45; VALORnn = SEQ * 100 + nn, PREV_ATUAL = SEQ * 1000 + 0.5.
-MemTable rcl()
-{
-    QStringList fields = {"SEQ:i4"};
-    for (int n = 1; n <= 24; ++n)
-        fields << QStringLiteral("VALOR%1:r8").arg(n, 2, 10, QLatin1Char('0'));
-    fields << QStringLiteral("PREV_ATUAL:r8");
-    QList<QVariantList> rows;
-    for (int seq = 45; seq >= 1; --seq) {   // stored out of order: the step orders it
-        QVariantList r{seq};
-        for (int n = 1; n <= 24; ++n)
-            r << double(seq * 100 + n);
-        r << seq * 1000 + 0.5;
-        rows << r;
-    }
-    return document(fields, rows);
-}
-
 ImportRun rclRun(int choice, QList<bool> answers = {true}, int bimester = 4)
 {
     ImportRun r;
@@ -81,7 +63,7 @@ TEST(Annex03Import, MissingDocumentsAreToldAndTheRunGoesOn)
 TEST(Annex03Import, PrintedReportFillsTwelveMonthsAndTheForecast)
 {
     ImportFixture f;
-    f.dropFile(QStringLiteral("RREO_ANEXO03_PRINT.XML"), rcl());
+    f.dropFile(QStringLiteral("RREO_ANEXO03_PRINT.XML"), netRevenueReport());
     // An existing row of March is updated; a state field is never touched.
     f.courtSql(QStringLiteral("INSERT INTO tabanexo03movimento VALUES ('1', '032014', 1), ('27', '032014', 5)"));
     const ImportOutcome o = f.run(rclRun(0, {true, true}));
@@ -112,7 +94,7 @@ TEST(Annex03Import, PrintedReportFillsTwelveMonthsAndTheForecast)
 TEST(Annex03Import, PreviousYearTypedFiguresFillTheMonthsOfThatYear)
 {
     ImportFixture f;
-    f.store(QStringLiteral("RREO_ANEXO03_DADOS.XML"), rcl());
+    f.store(QStringLiteral("RREO_ANEXO03_DADOS.XML"), netRevenueReport());
     const ImportOutcome o = f.run(rclRun(1));
     EXPECT_EQ(o.result.outcome, RunOutcome::Success);
     EXPECT_EQ(o.waits.size(), 12);
@@ -127,7 +109,7 @@ TEST(Annex03Import, PreviousYearTypedFiguresFillTheMonthsOfThatYear)
 TEST(Annex03Import, NoToTheQuestionWritesNothing)
 {
     ImportFixture f;
-    f.store(QStringLiteral("RREO_ANEXO03_PRINT.XML"), rcl());
+    f.store(QStringLiteral("RREO_ANEXO03_PRINT.XML"), netRevenueReport());
     f.courtSql(QStringLiteral("INSERT INTO tabanexo03movimento VALUES ('1', '012014', 7)"));
     const ImportOutcome o = f.run(rclRun(0, {true, false}));
     EXPECT_EQ(o.result.outcome, RunOutcome::Success);

@@ -201,4 +201,28 @@ void ImportFixture::courtSql(const QString& sql)
         throw AppError(q.lastError().text() + QLatin1Char('\n') + sql);
 }
 
+MemTable oneBodyAnnex07()
+{
+    return document({"tipoentidade:string", "nome:string", "rp_ant:r8", "rp_exer:r8", "rp_canc:r8", "rp_pago:r8",
+                     "rp_apagar:r8", "rpn_ant:r8", "rpn_exer:r8", "rpn_canc:r8", "rpn_pago:r8", "rpn_apagar:r8"},
+                    {{"E", "PREFEITURA", 1.0}});
+}
+
+MemTable netRevenueReport()
+{
+    QStringList fields = {"SEQ:i4"};
+    for (int n = 1; n <= 24; ++n)
+        fields << QStringLiteral("VALOR%1:r8").arg(n, 2, 10, QLatin1Char('0'));
+    fields << QStringLiteral("PREV_ATUAL:r8");
+    QList<QVariantList> rows;
+    for (int seq = 45; seq >= 1; --seq) {   // stored out of order: the step orders it
+        QVariantList r{seq};
+        for (int n = 1; n <= 24; ++n)
+            r << double(seq * 100 + n);
+        r << seq * 1000 + 0.5;
+        rows << r;
+    }
+    return document(fields, rows);
+}
+
 } // namespace tcezq::test

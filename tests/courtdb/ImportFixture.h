@@ -96,4 +96,11 @@ private:
 // "nome:string", "valor:fixed"), rows of values in field order.
 MemTable document(const QStringList& fields, const QList<QVariantList>& rows);
 
+// RREO_ANEXO07.XML with one body (the city hall) and one amount.
+MemTable oneBodyAnnex07();
+
+// The current net revenue report (RREO_ANEXO03_PRINT/_DADOS): lines 1..45 stored out of
+// order, VALORnn = SEQ * 100 + nn, PREV_ATUAL = SEQ * 1000 + 0.5.
+MemTable netRevenueReport();
+
 } // namespace tcezq::test

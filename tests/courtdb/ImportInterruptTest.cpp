@@ -8,35 +8,6 @@
 using namespace tcezq;
 using namespace tcezq::test;
 
-namespace {
-
-MemTable anexo07()
-{
-    return document({"tipoentidade:string", "nome:string", "rp_ant:r8", "rp_exer:r8", "rp_canc:r8", "rp_pago:r8",
-                     "rp_apagar:r8", "rpn_ant:r8", "rpn_exer:r8", "rpn_canc:r8", "rpn_pago:r8", "rpn_apagar:r8"},
-                    {{"E", "PREFEITURA", 1.0}});
-}
-
-// The printed current net revenue report: lines 1..45, every month's value.
-MemTable rcl()
-{
-    QStringList fields = {"SEQ:i4"};
-    for (int n = 1; n <= 24; ++n)
-        fields << QStringLiteral("VALOR%1:r8").arg(n, 2, 10, QLatin1Char('0'));
-    fields << QStringLiteral("PREV_ATUAL:r8");
-    QList<QVariantList> rows;
-    for (int seq = 1; seq <= 45; ++seq) {
-        QVariantList r{seq};
-        for (int n = 1; n <= 24; ++n)
-            r << double(seq * 100 + n);
-        r << seq * 1000.0;
-        rows << r;
-    }
-    return document(fields, rows);
-}
-
-} // namespace
-
 TEST(ImportInterrupt, TheStepAtWorkIsUndoneAndNoLaterStepRuns)
 {
     struct Case {
@@ -73,8 +44,8 @@ TEST(ImportInterrupt, TheStepAtWorkIsUndoneAndNoLaterStepRuns)
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 #%2").arg(QLatin1String(c.stopAt)).arg(c.occurrence).toStdString());
         ImportFixture f;
-        f.store(QStringLiteral("RREO_ANEXO03_PRINT.XML"), rcl());
-        f.store(QStringLiteral("RREO_ANEXO07.XML"), anexo07());
+        f.store(QStringLiteral("RREO_ANEXO03_PRINT.XML"), netRevenueReport());
+        f.store(QStringLiteral("RREO_ANEXO07.XML"), oneBodyAnnex07());
         f.courtSql(QStringLiteral("INSERT INTO TABANEXO07MOVIMENTO (BimReferencia, SEQ, orgao) VALUES ('201406', 1, "
                                   "'ANTERIOR')"));
         ImportRun r;

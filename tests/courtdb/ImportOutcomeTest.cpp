@@ -11,13 +11,6 @@ using namespace tcezq::test;
 
 namespace {
 
-MemTable anexo07()
-{
-    return document({"tipoentidade:string", "nome:string", "rp_ant:r8", "rp_exer:r8", "rp_canc:r8", "rp_pago:r8",
-                     "rp_apagar:r8", "rpn_ant:r8", "rpn_exer:r8", "rpn_canc:r8", "rpn_pago:r8", "rpn_apagar:r8"},
-                    {{"E", "PREFEITURA", 1.0}});
-}
-
 MemTable rgfAnexo01()
 {
     QList<QVariantList> rows;
@@ -31,7 +24,7 @@ MemTable rgfAnexo01()
 TEST(ImportOutcome, ImportedDeclinedByTheChoiceAndNothingToImport)
 {
     ImportFixture f;
-    f.store(QStringLiteral("RREO_ANEXO07.XML"), anexo07());
+    f.store(QStringLiteral("RREO_ANEXO07.XML"), oneBodyAnnex07());
     ImportRun r;
     r.imports = {QStringLiteral("26"), QStringLiteral("07"), QStringLiteral("03")};
     r.answers = {true};
@@ -52,7 +45,7 @@ TEST(ImportOutcome, ImportedDeclinedByTheChoiceAndNothingToImport)
 TEST(ImportOutcome, NoToTheReplaceQuestionAndARefusedRow)
 {
     ImportFixture f;
-    f.store(QStringLiteral("RREO_ANEXO07.XML"), anexo07());
+    f.store(QStringLiteral("RREO_ANEXO07.XML"), oneBodyAnnex07());
     f.store(QStringLiteral("RGF_ANEXO01_PRINT.XML"), rgfAnexo01());
     f.courtSql(QStringLiteral("INSERT INTO TABANEXO07MOVIMENTO (BimReferencia, SEQ, orgao) VALUES ('201406', 1, "
                               "'ANTERIOR')"));

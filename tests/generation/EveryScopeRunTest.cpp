@@ -64,20 +64,6 @@ QString notAFolder(const QString& code)
         .arg(code);
 }
 
-// Sets the request to stop once the first file of a run is done.
-class StopAfterFirstFile : public NoProgress {
-public:
-    explicit StopAfterFirstFile(std::atomic<bool>& stop) : stop_(stop) {}
-    void setOverallValue(int value) override
-    {
-        if (value == 1)
-            stop_ = true;
-    }
-
-private:
-    std::atomic<bool>& stop_;
-};
-
 struct Everything {
     QList<ScopeReport> reports;
     RunOutcome worst = RunOutcome::Success;

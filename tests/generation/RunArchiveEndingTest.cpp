@@ -24,20 +24,6 @@ using namespace tcezq::test;
 
 namespace {
 
-// Sets the request to stop once the first file of the run is done.
-class StopAfterFirstFile : public NoProgress {
-public:
-    explicit StopAfterFirstFile(std::atomic<bool>& stop) : stop_(stop) {}
-    void setOverallValue(int value) override
-    {
-        if (value == 1)
-            stop_ = true;
-    }
-
-private:
-    std::atomic<bool>& stop_;
-};
-
 QByteArray readFile(const QString& path)
 {
     QFile f(path);

@@ -21,9 +21,24 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 
 namespace tcezq::test {
+
+// Sets the request to stop once the first file of a run is done.
+class StopAfterFirstFile : public NoProgress {
+public:
+    explicit StopAfterFirstFile(std::atomic<bool>& stop) : stop_(stop) {}
+    void setOverallValue(int value) override
+    {
+        if (value == 1)
+            stop_ = true;
+    }
+
+private:
+    std::atomic<bool>& stop_;
+};
 
 inline const QDateTime kWriterTestClock(QDate(2014, 3, 5), QTime(9, 7, 45));
 
