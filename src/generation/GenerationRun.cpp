@@ -197,7 +197,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         layoutText += summaryLines(result, int(choices.annexes.size()), true);
         if (!summary) {
             result.outcome = RunOutcome::Ended;
-        } else if (file_.error2() == 1 || (imports_ && imports_->hadErrors())) {
+        } else if (file_.runHadErrors() == 1 || (imports_ && imports_->hadErrors())) {
             dialogs_.message(MsgIcon::Error, QStringLiteral("ERRO"),
                              QStringLiteral("Arquivos Gerados com Erro!") + layoutText);
             result.outcome = RunOutcome::WithErrors;
@@ -266,7 +266,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     // 1. The court revenue table, read afresh.
     courtRevenue_ = DataPacket::readFile(
         Session::localPath(session_.resolve(QStringLiteral("TD")) + QStringLiteral("CODRE_TCE_ZQ.XML")));
-    file_.resetError2();
+    file_.startRun();
 
     // 2. The fund.
     if (choices.fundScope) {

@@ -20,7 +20,7 @@ LineFields::LineFields(SubmissionFile& file, QString record, qint64 sequence)
 
 void LineFields::log(const QString& campo, int erro)
 {
-    file_.Log_erro(file_.desc_erro(), record_, seq_, QString(), campo, erro);
+    file_.logProblem(record_, seq_, QString(), campo, erro);
 }
 
 QString LineFields::clean(const QString& value, const QString& name)

@@ -69,12 +69,12 @@ QString SubmissionFile::inFolder(const QString& name) const
 
 QString SubmissionFile::filePath() const
 {
-    return inFolder(arq_);
+    return inFolder(fileName_);
 }
 
 QString SubmissionFile::logPath() const
 {
-    return inFolder(QStringLiteral("log_erro_") + desc_erro_ + QStringLiteral(".dat"));
+    return inFolder(QStringLiteral("log_erro_") + currentKey_ + QStringLiteral(".dat"));
 }
 
 QString SubmissionFile::partFilePath() const
@@ -87,21 +87,21 @@ QString SubmissionFile::partLogPath() const
     return logPath() + kPart;
 }
 
-void SubmissionFile::CRIAR_ARQ(const QString& key)
+void SubmissionFile::create(const QString& key)
 {
     // A writer that stopped on an error may have left its file open.
     abandon();
 
-    error_ = 0;
-    arq_ = key + QStringLiteral(".TXT");
-    desc_erro_ = key;
+    fileErrors_ = 0;
+    fileName_ = key + QStringLiteral(".TXT");
+    currentKey_ = key;
 
     // What a run that was killed may have left half written.
     for (const QString& part : {partFilePath(), partLogPath()})
         if (!removeIfThere(part))
             throw fileError("apagar", part);
 
-    ilst_ = list_->addRow(arq_);
+    listRow_ = list_->addRow(fileName_);
     if (progress_)
         progress_->pump();
 
@@ -127,9 +127,9 @@ void SubmissionFile::writeLine(const QString& text)
     ++seq_;
 }
 
-void SubmissionFile::FECHA_ARQ()
+void SubmissionFile::close()
 {
-    if (arq_.isEmpty())
+    if (fileName_.isEmpty())
         return;
     const QString path = filePath();
     if (file_.isOpen()) {
@@ -154,16 +154,16 @@ void SubmissionFile::FECHA_ARQ()
     if (!replaceFile(partFilePath(), path, &reason))
         throw fileError("gravar", path, reason);
     pending_ = false;
-    errorLines_ += error_;
-    if (error_ > 0)
+    errorLines_ += fileErrors_;
+    if (fileErrors_ > 0)
         ++filesWithErrors_;
 
     const qint64 lines = QuantasLin(path) + 1;
     const QFileInfo info(path);
     const QString size = info.exists() ? sizeInKb(info.size()) : QStringLiteral("1 Kb");
     const GeneratedFileState state =
-        error_ > 0 ? GeneratedFileState::WithErrors : GeneratedFileState::Success;
-    list_->completeRow(ilst_, lines, clock_().date(), size, state);
+        fileErrors_ > 0 ? GeneratedFileState::WithErrors : GeneratedFileState::Success;
+    list_->completeRow(listRow_, lines, clock_().date(), size, state);
 }
 
 QString SubmissionFile::abandon()
@@ -174,30 +174,30 @@ QString SubmissionFile::abandon()
     file_.close();
     QFile::remove(partFilePath());
     QFile::remove(partLogPath());
-    list_->setState(ilst_, GeneratedFileState::Problems);
-    return arq_;
+    list_->setState(listRow_, GeneratedFileState::Problems);
+    return fileName_;
 }
 
-void SubmissionFile::Log_erro(const QString& /*arquiv*/, const QString& reg, qint64 seq,
-                              const QString& tabela, const QString& campo, int erro)
+void SubmissionFile::logProblem(const QString& record, qint64 seq,
+                              const QString& table, const QString& field, int code)
 {
     QFile file(partLogPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw fileError("gravar", logPath(), file.errorString());
-    QByteArray bytes = toWin1252(errorLogLine(reg, seq, tabela, campo, erro));
+    QByteArray bytes = toWin1252(errorLogLine(record, seq, table, field, code));
     bytes.append(kLineEnd);
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw fileError("gravar", logPath(), errno ? systemReason() : file.errorString());
     file.close();
-    ++error_;
-    error2_ = 1;
+    ++fileErrors_;
+    runHadErrors_ = 1;
 }
 
-void SubmissionFile::Log_erro(const QString& arquiv, int reg, qint64 seq, const QString& tabela,
-                              const QString& campo, int erro)
+void SubmissionFile::logProblem(int record, qint64 seq, const QString& table,
+                              const QString& field, int code)
 {
-    Log_erro(arquiv, QString::number(reg), seq, tabela, campo, erro);
+    logProblem(QString::number(record), seq, table, field, code);
 }
 
 QString SubmissionFile::seqField() const

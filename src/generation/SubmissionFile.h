@@ -1,8 +1,8 @@
 #pragma once
 // The output file of a submission-file writer and its error log. One file is open at a
-// time: CRIAR_ARQ creates it (and lists it as being filled), writeLine adds its lines,
-// Log_erro records the data problems found on the way in "log_erro_" + key + ".dat",
-// FECHA_ARQ closes it and completes its row in the list of generated files.
+// time: create creates it (and lists it as being filled), writeLine adds its lines,
+// logProblem records the data problems found on the way in "log_erro_" + key + ".dat",
+// close closes it and completes its row in the list of generated files.
 //
 // Lines are written in Windows-1252, each ended with CR LF and flushed at once. The
 // line sequence counter is shared by all writers: a writer sets it to 1 (resetSeq)
@@ -11,7 +11,7 @@
 // characters.
 //
 // A file and its log are written under their names + ".part" and put in place
-// together by FECHA_ARQ, so a file appears under its name only when complete; until
+// together by close, so a file appears under its name only when complete; until
 // then the folder keeps the earlier run's file and log as they were. abandon() drops a
 // file that will not be completed.
 //
@@ -58,25 +58,25 @@ public:
     // Opens the output file for key (key + ".TXT"): resets the file's error count,
     // adds the list row in state Filling and creates the file empty under its
     // ".part" name.
-    void CRIAR_ARQ(const QString& key);
+    void create(const QString& key);
     // Writes text + CR LF, flushes, raises the line sequence counter.
     void writeLine(const QString& text);
     // Closes the file, puts it and its log in the place of the earlier ones (an
     // earlier log goes when this file has none) and completes its list row: lines,
     // today's date, size in Kb and the state (WithErrors when an error-log line was
     // written for it, else Success).
-    void FECHA_ARQ();
+    void close();
     // Drops the open file and its log, leaving the earlier ones in place, and marks
     // its row as not written. Returns the dropped file's name (empty when none was
     // open).
     QString abandon();
     // Appends one line to the current file's error log (the log is opened and closed
     // for each line). arquiv is accepted and ignored: the log is always the current
-    // file's. Raises the file's error count and sets the run-wide flag error2.
-    void Log_erro(const QString& arquiv, const QString& reg, qint64 seq, const QString& tabela,
-                  const QString& campo, int erro);
-    void Log_erro(const QString& arquiv, int reg, qint64 seq, const QString& tabela,
-                  const QString& campo, int erro);
+    // file's. Raises the file's error count and sets the run-wide flag runHadErrors.
+    void logProblem(const QString& record, qint64 seq, const QString& table,
+                  const QString& field, int code);
+    void logProblem(int record, qint64 seq, const QString& table,
+                  const QString& field, int code);
 
     // Line sequence counter.
     qint64 seq() const { return seq_; }
@@ -98,12 +98,12 @@ public:
     QString trailerLine(int blanks) const;
 
     // Output-file state.
-    QString arq() const { return arq_; }             // file name, with ".TXT"
-    QString desc_erro() const { return desc_erro_; } // file key
-    int ilst() const { return ilst_; }               // the file's row in the list
-    int error() const { return error_; }             // error-log lines of this file
-    int error2() const { return error2_; }           // 1 once any error-log line was written in the run
-    void resetError2() { error2_ = 0; errorLines_ = 0; filesWithErrors_ = 0; } // start of a run
+    QString fileName() const { return fileName_; }             // file name, with ".TXT"
+    QString currentKey() const { return currentKey_; } // file key
+    int listRow() const { return listRow_; }               // the file's row in the list
+    int fileErrors() const { return fileErrors_; }             // error-log lines of this file
+    int runHadErrors() const { return runHadErrors_; }           // 1 once any error-log line was written in the run
+    void startRun() { runHadErrors_ = 0; errorLines_ = 0; filesWithErrors_ = 0; } // start of a run
     int errorLines() const { return errorLines_; }   // error-log lines of the files completed in the run
     int filesWithErrors() const { return filesWithErrors_; } // files completed in the run with log lines
     bool isOpen() const { return file_.isOpen(); }
@@ -123,13 +123,13 @@ private:
     Progress* progress_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;
 
-    QString arq_;
-    QString desc_erro_;
+    QString fileName_;
+    QString currentKey_;
     QFile file_;
     bool pending_ = false; // created and not yet put in place
-    int ilst_ = -1;
-    int error_ = 0;
-    int error2_ = 0;
+    int listRow_ = -1;
+    int fileErrors_ = 0;
+    int runHadErrors_ = 0;
     int errorLines_ = 0;
     int filesWithErrors_ = 0;
     qint64 seq_ = 1;

@@ -14,16 +14,16 @@ void Writer::write(RunContext& c, const QString& key)
     // Every file starts with an empty bar and ends with a full one; in between the
     // writer measures its own lines.
     c.progress->setFileValue(0);
-    f.CRIAR_ARQ(key);
+    f.create(key);
     writeHeader(c);
     // The court reads whose file it is from the header: a body without a name there
     // is a data problem like any other.
     if (c.nomeorgao.trimmed().isEmpty())
-        f.Log_erro(key, QStringLiteral("0"), 1, QStringLiteral("ENTIDADE"),
+        f.logProblem(QStringLiteral("0"), 1, QStringLiteral("ENTIDADE"),
                    QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 1);
     writeBody(c, key);
     writeTrailer(c);
-    f.FECHA_ARQ();
+    f.close();
     c.progress->setFileComplete();
 }
 

@@ -47,7 +47,7 @@ TEST_P(LineFieldsTest, WritesTheFieldAndLogsWhatChanged)
     QTemporaryDir dir;
     GeneratedFiles list;
     SubmissionFile out{list, dir.path() + QLatin1Char('/')};
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     LineFields fields(out, QStringLiteral("2"));
     EXPECT_EQ(c.write(fields), c.field);
     QStringList log;

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SubmissionFileTest, WritesHeaderLinesAndTrailerAsWindows1252WithCrLf)
 {
-    out.CRIAR_ARQ(QStringLiteral("REC0114S"));
+    out.create(QStringLiteral("REC0114S"));
     out.resetSeq();
     out.writeLine(out.headerLine(QStringLiteral("RECEITA"), QStringLiteral("2014"),
                                  QStringLiteral("01"), QStringLiteral("O"), QStringLiteral("0123"),
@@ -50,7 +50,7 @@ TEST_F(SubmissionFileTest, WritesHeaderLinesAndTrailerAsWindows1252WithCrLf)
     out.writeLine(QStringLiteral("1001") + QStringLiteral("Ação Social ÇÉÜ") + out.seqField());
     out.writeLine(QStringLiteral("2 ") + QStringLiteral("€ “aspas”") + out.seqField());
     out.writeLine(out.trailerLine(5));
-    out.FECHA_ARQ();
+    out.close();
 
     const QByteArray name = QByteArray("Prefeitura Municipal de S\xE3o Jo\xE3o");
     const QByteArray expected =
@@ -95,7 +95,7 @@ TEST_F(SubmissionFileTest, TheClockGivesTheHeaderTimeAndDate)
 
 TEST_F(SubmissionFileTest, SequenceCounterNumbersEachWrittenLine)
 {
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     out.resetSeq();
     EXPECT_EQ(out.seq(), 1);
     EXPECT_EQ(out.seqField(), QStringLiteral("0000000001"));
@@ -105,7 +105,7 @@ TEST_F(SubmissionFileTest, SequenceCounterNumbersEachWrittenLine)
     EXPECT_EQ(out.seqField(), QStringLiteral("0000000013"));
     EXPECT_EQ(out.trailerLine(0), QStringLiteral("90000000013"));
     out.writeLine(out.trailerLine(0));
-    out.FECHA_ARQ();
+    out.close();
 
     const QList<QByteArray> lines = readAll(path(QStringLiteral("EMP0114.TXT"))).split('\n');
     ASSERT_EQ(lines.size(), 14); // 13 lines and the empty text after the last LF
@@ -116,7 +116,7 @@ TEST_F(SubmissionFileTest, SequenceCounterNumbersEachWrittenLine)
     }
 
     // The counter is shared: the next file starts where the writer resets it.
-    out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+    out.create(QStringLiteral("LIC0114"));
     EXPECT_EQ(out.seq(), 14);
     out.resetSeq();
     EXPECT_EQ(out.seqField(), QStringLiteral("0000000001"));
@@ -124,20 +124,20 @@ TEST_F(SubmissionFileTest, SequenceCounterNumbersEachWrittenLine)
 
 TEST_F(SubmissionFileTest, LogLinesInBothFormsWithAccentsAndCrLf)
 {
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
-    EXPECT_EQ(out.error(), 0);
-    EXPECT_EQ(out.error2(), 0);
+    out.create(QStringLiteral("EMP0114"));
+    EXPECT_EQ(out.fileErrors(), 0);
+    EXPECT_EQ(out.runHadErrors(), 0);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("log_erro_EMP0114.dat"))));
 
-    out.Log_erro(QStringLiteral("ignored"), 1, 5, QStringLiteral("CLASSIFICAÇÃO DA RECEITA"),
+    out.logProblem(1, 5, QStringLiteral("CLASSIFICAÇÃO DA RECEITA"),
                  QStringLiteral("RECEITA TCE"), 1);
-    EXPECT_EQ(out.error(), 1);
-    EXPECT_EQ(out.error2(), 1);
-    out.Log_erro(QStringLiteral("EMP0114"), QStringLiteral("1"), 12,
+    EXPECT_EQ(out.fileErrors(), 1);
+    EXPECT_EQ(out.runHadErrors(), 1);
+    out.logProblem(QStringLiteral("1"), 12,
                  QStringLiteral("12345678000199"), QStringLiteral(" CNPJ"), 7);
-    out.Log_erro(QString(), QStringLiteral("2"), 40, QStringLiteral("LIQUIDAÇÃO"),
+    out.logProblem(QStringLiteral("2"), 40, QStringLiteral("LIQUIDAÇÃO"),
                  QStringLiteral("NÚMERO DA NOTA"), 0);
-    EXPECT_EQ(out.error(), 3);
+    EXPECT_EQ(out.fileErrors(), 3);
 
     const QByteArray expected =
         QByteArray("Registro:1 Sequ\xEAncia:5 Erro:1 Descri\xE7\xE3o do Erro: Campo Vazio"
@@ -145,31 +145,31 @@ TEST_F(SubmissionFileTest, LogLinesInBothFormsWithAccentsAndCrLf)
         + QByteArray("Registro:1 Sequ\xEAncia:12 Erro:  CNPJ N\xBA 12345678000199 Inv\xE1lido\r\n")
         + QByteArray("Registro:2 Sequ\xEAncia:40 Erro:0 Descri\xE7\xE3o do Erro: (Campo:N\xDAMERO DA "
                      "NOTA)\r\n");
-    out.FECHA_ARQ();
+    out.close();
     EXPECT_EQ(readAll(path(QStringLiteral("log_erro_EMP0114.dat"))), expected);
     EXPECT_EQ(out.logPath(), path(QStringLiteral("log_erro_EMP0114.dat")));
 }
 
 TEST_F(SubmissionFileTest, AFileAndItsLogReplaceTheEarlierPairOnlyWhenComplete)
 {
-    out.CRIAR_ARQ(QStringLiteral("DES0114S"));
+    out.create(QStringLiteral("DES0114S"));
     out.resetSeq();
     out.writeLine(QStringLiteral("old line"));
-    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
-    out.FECHA_ARQ();
+    out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
+    out.close();
     const QByteArray oldLog = readAll(path(QStringLiteral("log_erro_DES0114S.dat")));
     ASSERT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray("old line\r\n"));
 
     // While the new file is written the folder keeps the earlier pair.
-    out.CRIAR_ARQ(QStringLiteral("DES0114S"));
-    EXPECT_EQ(out.error(), 0);
-    EXPECT_EQ(out.error2(), 1); // run-wide: only the run resets it
+    out.create(QStringLiteral("DES0114S"));
+    EXPECT_EQ(out.fileErrors(), 0);
+    EXPECT_EQ(out.runHadErrors(), 1); // run-wide: only the run resets it
     out.writeLine(QStringLiteral("new line"));
-    out.Log_erro(QString(), 3, 2, QStringLiteral("T"), QStringLiteral("D"), 2);
+    out.logProblem(3, 2, QStringLiteral("T"), QStringLiteral("D"), 2);
     EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray("old line\r\n"));
     EXPECT_EQ(readAll(path(QStringLiteral("log_erro_DES0114S.dat"))), oldLog);
 
-    out.FECHA_ARQ();
+    out.close();
     EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray("new line\r\n"));
     EXPECT_EQ(readAll(path(QStringLiteral("log_erro_DES0114S.dat"))),
               QByteArray("Registro:3 Sequ\xEAncia:2 Erro:2 Descri\xE7\xE3o do Erro: Tabela Vazia(Campo:D)\r\n"));
@@ -177,22 +177,22 @@ TEST_F(SubmissionFileTest, AFileAndItsLogReplaceTheEarlierPairOnlyWhenComplete)
               QStringList({QStringLiteral("DES0114S.TXT"), QStringLiteral("log_erro_DES0114S.dat")}));
 
     // A new file without errors takes the old log away with it.
-    out.CRIAR_ARQ(QStringLiteral("DES0114S"));
-    out.FECHA_ARQ();
+    out.create(QStringLiteral("DES0114S"));
+    out.close();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("log_erro_DES0114S.dat"))));
     EXPECT_EQ(readAll(path(QStringLiteral("DES0114S.TXT"))), QByteArray());
 }
 
 TEST_F(SubmissionFileTest, AnAbandonedFileLeavesTheEarlierPairAndIsMarkedNotWritten)
 {
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     out.writeLine(QStringLiteral("complete"));
-    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
-    out.FECHA_ARQ();
+    out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
+    out.close();
 
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     out.writeLine(QStringLiteral("half"));
-    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("X"), 1);
+    out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("X"), 1);
     EXPECT_EQ(out.abandon(), QStringLiteral("EMP0114.TXT"));
     EXPECT_EQ(out.abandon(), QString()); // nothing left to drop
     EXPECT_FALSE(out.isOpen());
@@ -207,9 +207,9 @@ TEST_F(SubmissionFileTest, AnAbandonedFileLeavesTheEarlierPairAndIsMarkedNotWrit
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("half");
     stale.close();
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     out.writeLine(QStringLiteral("again"));
-    out.FECHA_ARQ();
+    out.close();
     EXPECT_EQ(readAll(path(QStringLiteral("EMP0114.TXT"))), QByteArray("again\r\n"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("EMP0114.TXT.part"))));
 }
@@ -218,7 +218,7 @@ TEST_F(SubmissionFileTest, AStopRequestEndsTheFileBeforeItsNextLine)
 {
     std::atomic<bool> stop{false};
     out.setStopRequest(&stop);
-    out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+    out.create(QStringLiteral("LIC0114"));
     out.writeLine(QStringLiteral("one"));
     stop = true;
     EXPECT_THROW(out.writeLine(QStringLiteral("two")), RunInterrupted);
@@ -235,11 +235,11 @@ TEST_F(SubmissionFileTest, CreatingAFileListsItAsBeingFilled)
     } progress;
     out.setProgress(&progress);
     list.addRow(QStringLiteral("OTHER.TXT"));
-    out.CRIAR_ARQ(QStringLiteral("SUP0114"));
+    out.create(QStringLiteral("SUP0114"));
     EXPECT_EQ(progress.pumps, 1); // the window repaints with the new row
-    EXPECT_EQ(out.arq(), QStringLiteral("SUP0114.TXT"));
-    EXPECT_EQ(out.desc_erro(), QStringLiteral("SUP0114"));
-    EXPECT_EQ(out.ilst(), 1);
+    EXPECT_EQ(out.fileName(), QStringLiteral("SUP0114.TXT"));
+    EXPECT_EQ(out.currentKey(), QStringLiteral("SUP0114"));
+    EXPECT_EQ(out.listRow(), 1);
     EXPECT_TRUE(out.isOpen());
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.row(1).name, QStringLiteral("SUP0114.TXT"));
@@ -276,18 +276,18 @@ TEST_F(SubmissionFileTest, ClosingCompletesTheRowWithLinesDateSizeAndState)
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        out.CRIAR_ARQ(QStringLiteral("A42%1").arg(row, 4, 10, QLatin1Char('0')));
+        out.create(QStringLiteral("A42%1").arg(row, 4, 10, QLatin1Char('0')));
         out.resetSeq();
         for (int length : c.lineLengths)
             out.writeLine(QString(length, QLatin1Char('x')));
         if (c.logged)
-            out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 4);
-        out.FECHA_ARQ();
+            out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("C"), 4);
+        out.close();
         EXPECT_FALSE(out.isOpen());
         EXPECT_EQ(QFileInfo(out.filePath()).size(), c.bytes);
         ASSERT_EQ(list.count(), row + 1);
         const GeneratedFileRow& r = list.row(row);
-        EXPECT_EQ(r.name, out.arq());
+        EXPECT_EQ(r.name, out.fileName());
         EXPECT_EQ(r.lines, c.lines);
         EXPECT_EQ(r.date, QStringLiteral("05/03/2014"));
         EXPECT_EQ(r.size, c.size);
@@ -298,15 +298,15 @@ TEST_F(SubmissionFileTest, ClosingCompletesTheRowWithLinesDateSizeAndState)
 
 TEST_F(SubmissionFileTest, ErrorsOfOneFileDoNotMarkTheNext)
 {
-    out.CRIAR_ARQ(QStringLiteral("REC0114S"));
-    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
-    out.FECHA_ARQ();
-    out.CRIAR_ARQ(QStringLiteral("DPF0114S"));
-    out.FECHA_ARQ();
+    out.create(QStringLiteral("REC0114S"));
+    out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
+    out.close();
+    out.create(QStringLiteral("DPF0114S"));
+    out.close();
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.row(0).state, GeneratedFileState::WithErrors);
     EXPECT_EQ(list.row(1).state, GeneratedFileState::Success);
-    EXPECT_EQ(out.error2(), 1);
+    EXPECT_EQ(out.runHadErrors(), 1);
 }
 
 TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsNameAndTheReason)
@@ -317,7 +317,7 @@ TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsNameAndTheReason)
         const QString missing = path(QStringLiteral("no such folder"));
         SubmissionFile lost(list, missing, [] { return kWritingTime; });
         try {
-            lost.CRIAR_ARQ(QStringLiteral("REC0114S"));
+            lost.create(QStringLiteral("REC0114S"));
             FAIL() << "no error";
         } catch (const AppError& e) {
             EXPECT_TRUE(message(e).startsWith(
@@ -333,28 +333,28 @@ TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsNameAndTheReason)
     }
 
     // A log that cannot be written: its name is taken by a folder.
-    out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+    out.create(QStringLiteral("LIC0114"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("log_erro_LIC0114.dat.part")));
     try {
-        out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
+        out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
         FAIL() << "no error";
     } catch (const AppError& e) {
         EXPECT_TRUE(message(e).startsWith(QStringLiteral("Não foi possível gravar o arquivo %1 (")
                                               .arg(QDir::toNativeSeparators(path("log_erro_LIC0114.dat")))))
             << message(e).toStdString();
     }
-    EXPECT_EQ(out.error(), 0);
-    EXPECT_EQ(out.error2(), 0);
+    EXPECT_EQ(out.fileErrors(), 0);
+    EXPECT_EQ(out.runHadErrors(), 0);
     out.abandon();
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("log_erro_LIC0114.dat.part")));
 
     // An old log that cannot be replaced: the new file is not put in place either.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("log_erro_LIC0114.dat")));
-    out.CRIAR_ARQ(QStringLiteral("LIC0114"));
+    out.create(QStringLiteral("LIC0114"));
     out.writeLine(QStringLiteral("x"));
-    out.Log_erro(QString(), 1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
+    out.logProblem(1, 1, QStringLiteral("T"), QStringLiteral("C"), 1);
     try {
-        out.FECHA_ARQ();
+        out.close();
         FAIL() << "no error";
     } catch (const AppError& e) {
         EXPECT_TRUE(message(e).startsWith(QStringLiteral("Não foi possível gravar o arquivo %1 (")
@@ -369,9 +369,9 @@ TEST_F(SubmissionFileTest, FileThatCannotBeWrittenStopsWithItsNameAndTheReason)
 // leaves the earlier one in place.
 TEST_F(SubmissionFileTest, AFileSizeLimitMidFileNamesTheFileAndLeavesTheEarlierOne)
 {
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     out.writeLine(QStringLiteral("complete"));
-    out.FECHA_ARQ();
+    out.close();
 
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -380,7 +380,7 @@ TEST_F(SubmissionFileTest, AFileSizeLimitMidFileNamesTheFileAndLeavesTheEarlierO
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString message;
-    out.CRIAR_ARQ(QStringLiteral("EMP0114"));
+    out.create(QStringLiteral("EMP0114"));
     try {
         for (int i = 0; i < 100; ++i)
             out.writeLine(QString(278, QLatin1Char('x')));
@@ -399,10 +399,10 @@ TEST_F(SubmissionFileTest, AFileSizeLimitMidFileNamesTheFileAndLeavesTheEarlierO
 
 TEST_F(SubmissionFileTest, FileGoneBeforeClosingStopsWithItsName)
 {
-    out.CRIAR_ARQ(QStringLiteral("OBRAS"));
+    out.create(QStringLiteral("OBRAS"));
     out.writeLine(QStringLiteral("x"));
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("OBRAS.TXT.part"))));
-    EXPECT_THROW(out.FECHA_ARQ(), AppError);
+    EXPECT_THROW(out.close(), AppError);
     EXPECT_EQ(list.row(0).state, GeneratedFileState::Filling);
 }
 

@@ -190,9 +190,9 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         const QString processo = l.text(columnText(advances.value(Processo)), QStringLiteral("PROCESSO"), 20);
         const QString cpf = l.text(without(columnText(advances.value(Cpf)), QStringLiteral(".-")), QStringLiteral("CPF"), 11);
         if (isBlank(processo))
-            f.Log_erro(key, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + empenho, 1);
+            f.logProblem(1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + empenho, 1);
         if (isBlank(cpf))
-            f.Log_erro(key, 1, seq, QStringLiteral("FORNECEDOR"),
+            f.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
         line(fieldsInOrder({QStringLiteral("1"),
                    c.bim,
@@ -218,7 +218,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
             const AdvancesByProcess::Process* process = processes.find(ret[AcProcesso]);
             const QString returnProcess = r.text(columnText(ret[AcProcesso]), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
-                f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
+                f.logProblem(2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
             line(fieldsInOrder({QStringLiteral("2"),
                        c.bim,
                        c.ano,
@@ -244,7 +244,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
         const QString empenho = columnText(a.empenho);
         const auto name = [&](bool flag, const QString& table, const QString& what) {
             if (flag)
-                f.Log_erro(key, 1, 0, table, what + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+                f.logProblem(1, 0, table, what + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
         };
         name(a.semFicha, QStringLiteral("DESDIS"), QStringLiteral("FICHA DA DESPESA DO EMPENHO "));
         name(a.semFornecedor, QStringLiteral("DESFOR"), QStringLiteral("FORNECEDOR DO EMPENHO "));

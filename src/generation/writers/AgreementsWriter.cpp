@@ -217,7 +217,7 @@ void AgreementsFile::writeBody()
     SqlQuery leftOut(c_.db, lq.text);
     leftOut.exec(lq.values);
     while (leftOut.next())
-        f_.Log_erro(key_, 1, 0, QStringLiteral("DESFOR"),
+        f_.logProblem(1, 0, QStringLiteral("DESFOR"),
                     QStringLiteral("FORNECEDOR DOS EMPENHOS DO CONVÊNIO ") + columnText(leftOut.value(0))
                         + QStringLiteral(" - CONVÊNIO FORA DO ARQUIVO"),
                     3);

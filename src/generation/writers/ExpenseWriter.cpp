@@ -296,21 +296,21 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
         QString nature = k.catec;
         nature.remove(QLatin1Char('.'));
         if (blank(nature))
-            f.Log_erro(key, 1, seq, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"), 1);
+            f.logProblem(1, seq, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"), 1);
 
         const QList<Money>* r = carried.find(keyOf);
         const Money rpnproc = r ? r->at(0) : Money();
 
         if (blank(k.fonte))
-            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"), 1);
+            f.logProblem(1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"), 1);
         if (blank(k.programa))
-            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"), 1);
+            f.logProblem(1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"), 1);
         if (blank(k.projativ))
-            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"), 1);
+            f.logProblem(1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"), 1);
         if (blank(k.funcao))
-            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"), 1);
+            f.logProblem(1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"), 1);
         if (blank(k.subfuncao))
-            f.Log_erro(key, 1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"), 1);
+            f.logProblem(1, seq, kFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"), 1);
 
         // An empty nature (logged above) still takes its six places.
         LineFields l(f, QStringLiteral("4"));

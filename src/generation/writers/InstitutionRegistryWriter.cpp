@@ -151,7 +151,7 @@ void RegistryFile::line(const QString& text)
 // Every check of this file reports an empty field on record "1".
 void RegistryFile::logBlank(const QString& tabela, const QString& campo)
 {
-    f_.Log_erro(key_, QStringLiteral("1"), f_.seq(), tabela, campo, 1);
+    f_.logProblem(QStringLiteral("1"), f_.seq(), tabela, campo, 1);
 }
 
 void RegistryFile::writeBody()

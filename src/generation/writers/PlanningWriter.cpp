@@ -69,7 +69,7 @@ void PlanningWriter::writeBody(RunContext& c, const QString& key)
                 if (!code) {
                     // A code that is not a whole number can't be mapped to the court's
                     // line: logged, and written from its digits.
-                    f.Log_erro(key, 1, line_, annex_.table, QStringLiteral("CÓDIGO DA LINHA: ") + stored.toString(), 4);
+                    f.logProblem(1, line_, annex_.table, QStringLiteral("CÓDIGO DA LINHA: ") + stored.toString(), 4);
                     record += l.digits(digitsOf(stored.toString()), field.column, field.width);
                     break;
                 }

@@ -42,7 +42,7 @@ private:
     QString supplierKind(const QVariant& codtip, const QVariant& codif, qint64 seq);
     void log(int reg, qint64 seq, const QString& tabela, const QString& campo, int erro = 1)
     {
-        f_.Log_erro(key_, reg, seq, tabela, campo, erro);
+        f_.logProblem(reg, seq, tabela, campo, erro);
     }
     void line(const QString& body);
 

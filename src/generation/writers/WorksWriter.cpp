@@ -88,7 +88,7 @@ QString WorksFile::registryNumber(LineFields& l, const QVariant& value, int widt
 {
     const QString t = columnText(value);
     if (!isWholeNumber(t))
-        f_.Log_erro(key_, reg, f_.seq(), table, field + owner, 4);
+        f_.logProblem(reg, f_.seq(), table, field + owner, 4);
     return l.digits(digitsOf(t), field, width);
 }
 

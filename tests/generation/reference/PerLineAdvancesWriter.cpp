@@ -87,9 +87,9 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
         const QString processo = l.text(columnText(advances.value(Processo)), QStringLiteral("PROCESSO"), 20);
         const QString cpf = l.text(without(columnText(advances.value(Cpf)), QStringLiteral(".-")), QStringLiteral("CPF"), 11);
         if (isBlank(processo))
-            f.Log_erro(key, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + empenho, 1);
+            f.logProblem(1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + empenho, 1);
         if (isBlank(cpf))
-            f.Log_erro(key, 1, seq, QStringLiteral("FORNECEDOR"),
+            f.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
         line(fieldsInOrder({QStringLiteral("1"),
                    c.bim,
@@ -113,7 +113,7 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
             LineFields r(f, QStringLiteral("2"));
             const QString returnProcess = r.text(columnText(accounting.value(AcProcesso)), QStringLiteral("PROCESSO"), 20);
             if (isBlank(returnProcess))
-                f.Log_erro(key, 2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
+                f.logProblem(2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
             line(fieldsInOrder({QStringLiteral("2"),
                        c.bim,
                        c.ano,

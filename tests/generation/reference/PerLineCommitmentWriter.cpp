@@ -84,7 +84,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     QString processo = l.text(columnText(q.value(col::Processo)), QStringLiteral("PROCESSO"), 20);
     if (blank(processo)) {
         processo = TamString(empenho, 20);
-        f_.Log_erro(key_, 1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
+        f_.logProblem(1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
     }
     // The supplier kind: "0" (CNPJ), "1" (CPF) or "3" (other); a supplier without one
     // is logged and keeps the field's blank.
@@ -93,11 +93,11 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     const QString documento = l.text(taxDigits(q.value(col::NDocumento)), QStringLiteral("DOCUMENTO"), 14);
     if (!blank(documento)) {
         if (tipofor == QLatin1String("0") && !isValidCnpj(documento))
-            f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CNPJ"), 7);
+            f_.logProblem(1, seq, documento, QStringLiteral(" CNPJ"), 7);
         if (tipofor == QLatin1String("1") && !isValidCpf(documento))
-            f_.Log_erro(key_, 1, seq, documento, QStringLiteral(" CPF"), 7);
+            f_.logProblem(1, seq, documento, QStringLiteral(" CPF"), 7);
     } else {
-        f_.Log_erro(key_, 1, seq, QStringLiteral("FORNECEDOR"),
+        f_.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + columnText(q.value(col::Empenho)), 1);
     }
 
@@ -138,13 +138,13 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
     const QString documento = l.text(taxDigits(pay.documento), QStringLiteral("DOCUMENTO"), 14);
 
     if (blank(pay.numeroObCheque))
-        f_.Log_erro(key_, 2, seq, table, QStringLiteral("CHEQUE"), 1);
+        f_.logProblem(2, seq, table, QStringLiteral("CHEQUE"), 1);
     if (blank(pay.dataPagamento))
-        f_.Log_erro(key_, 2, seq, table, QStringLiteral("DATA DE PAGAMENTO"), 1);
+        f_.logProblem(2, seq, table, QStringLiteral("DATA DE PAGAMENTO"), 1);
     if (ownCommitment && Verif_AlfaNum(nota))
-        f_.Log_erro(key_, 2, seq, QStringLiteral("LIQUIDAÇÃO"), QStringLiteral("NÚMERO DA NOTA COM CARACTER INVÁLIDO"), 0);
+        f_.logProblem(2, seq, QStringLiteral("LIQUIDAÇÃO"), QStringLiteral("NÚMERO DA NOTA COM CARACTER INVÁLIDO"), 0);
     if (blank(documento))
-        f_.Log_erro(key_, 2, seq, QStringLiteral("DESFOR"),
+        f_.logProblem(2, seq, QStringLiteral("DESFOR"),
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
     line(fieldsInOrder({QStringLiteral("2"),
@@ -279,13 +279,13 @@ void CommitmentFile::logLeftOutCommitments()
     while (rows.next()) {
         const QString empenho = columnText(rows.value(0));
         if (rows.value(1).toInt() == 1)
-            f_.Log_erro(key_, 1, 0, QStringLiteral("DESFOR"),
+            f_.logProblem(1, 0, QStringLiteral("DESFOR"),
                         QStringLiteral("FORNECEDOR DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
         if (rows.value(2).toInt() == 1)
-            f_.Log_erro(key_, 1, 0, QStringLiteral("DESDIS"),
+            f_.logProblem(1, 0, QStringLiteral("DESDIS"),
                         QStringLiteral("FICHA DA DESPESA DO EMPENHO ") + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
         if (rows.value(3).toInt() == 1)
-            f_.Log_erro(key_, 1, 0, QStringLiteral("DESPES"),
+            f_.logProblem(1, 0, QStringLiteral("DESPES"),
                         QStringLiteral("VALOR DO EMPENHO ") + empenho + QStringLiteral(" ZERO OU NEGATIVO - EMPENHO FORA DO ARQUIVO"), 4);
     }
 }

@@ -207,18 +207,18 @@ void PerLineRevenueWriter::writeBody(RunContext& c, const QString& key)
         const qint64 seq = f.seq();
 
         if (r.trimmed().isEmpty())
-            f.Log_erro(key, 1, seq, kTable, QStringLiteral("RECEITA TCE"), 1);
+            f.logProblem(1, seq, kTable, QStringLiteral("RECEITA TCE"), 1);
         const auto found = movByCode.constFind(r);
         if (found != movByCode.constEnd() && found.value() == QLatin1String("0"))
-            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 5);
+            f.logProblem(1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 5);
         if (found == movByCode.constEnd())
-            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA: ") + r, 7);
+            f.logProblem(1, seq, kTable, QStringLiteral("CODIGO DA RECEITA: ") + r, 7);
         if (!r.startsWith(QLatin1Char('9')) && realizExerc < realizBim)
-            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 6);
+            f.logProblem(1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 6);
         if (r.startsWith(QLatin1Char('9')) && realizBim < realizExerc)
-            f.Log_erro(key, 1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 6);
+            f.logProblem(1, seq, kTable, QStringLiteral("CODIGO DA RECEITA TCE: ") + r, 6);
         if (fonte.trimmed().isEmpty())
-            f.Log_erro(key, 1, seq, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r, 1);
+            f.logProblem(1, seq, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r, 1);
 
         LineFields l(f, QStringLiteral("2"));
         f.writeLine(fieldsInOrder({QStringLiteral("2 "),
