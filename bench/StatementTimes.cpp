@@ -75,10 +75,10 @@ int main(int argc, char** argv)
         {
             tcezq::RunContext c;
             c.db = tcezq::openAccountingDatabase(QStringLiteral("statements"), args[1], tcezq::ConnectionParams());
-            c.ano = args[4];
+            c.year = args[4];
             c.period = tcezq::BimesterPeriod::of(args[3].toInt(), args[4].toInt());
-            c.bim = c.period.bim;
-            c.empresa = args.size() == 6 ? args[5] : QStringLiteral("0");
+            c.bimester = c.period.bim;
+            c.entity = args.size() == 6 ? args[5] : QStringLiteral("0");
             for (const tcezq::NamedSql& s : writer->statements(c)) {
                 const QPair<qint64, qint64> before = pageWork(c.db);
                 QElapsedTimer timer;

@@ -323,19 +323,19 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     files_.clear();
     context_ = RunContext{};
     context_.db = db;
-    context_.ano = session_.ano();
-    context_.period = BimesterPeriod::of(choices.bimester, context_.ano.toInt());
-    context_.bim = context_.period.bim;
+    context_.year = session_.ano();
+    context_.period = BimesterPeriod::of(choices.bimester, context_.year.toInt());
+    context_.bimester = context_.period.bim;
     {
         SqlQuery q(db, QStringLiteral("select mexer from cadcli"));
         q.exec();
-        context_.mexer = q.next() ? q.value(0).toString().trimmed() : QString();
+        context_.exerciseYear = q.next() ? q.value(0).toString().trimmed() : QString();
     }
     context_.dataDir = Session::localPath(session_.resolve(QStringLiteral("D")));
 
     // 7. The LDO documents, for exercises up to 2013.
     bool mexerOk = false;
-    const int mexer = context_.mexer.toInt(&mexerOk);
+    const int mexer = context_.exerciseYear.toInt(&mexerOk);
     if (mexerOk && mexer <= 2013) {
         for (const LdoDocument& doc : ldoDocuments()) {
             if (!choices.annexes.contains(QLatin1String(doc.annex)))
@@ -354,7 +354,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
                                       "RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND "
                                       "ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ? "
                                       "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=?"));
-        q.exec({context_.period.secondMonth.toInt(), mexerOk ? QVariant(mexer) : QVariant(context_.mexer)});
+        q.exec({context_.period.secondMonth.toInt(), mexerOk ? QVariant(mexer) : QVariant(context_.exerciseYear)});
         QString list;
         while (q.next())
             list += QStringLiteral("'EMPRESA: ") + q.value(2).toString() + QStringLiteral(" OP:")
@@ -375,8 +375,8 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     }
 
     // 9. File kind, entity, the body's row and court code.
-    context_.tipo = choices.regeneration ? QStringLiteral("R") : QStringLiteral("O");
-    context_.empresa = entityNumber(choices.entityItem);
+    context_.submissionKind = choices.regeneration ? QStringLiteral("R") : QStringLiteral("O");
+    context_.entity = entityNumber(choices.entityItem);
     context_.fundScope = choices.fundScope;
     context_.fundCode = choices.fundCode;
     QString codTce;
@@ -386,20 +386,20 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
         if (choices.fundScope) {
             q = std::make_unique<SqlQuery>(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
             q->exec({choices.fundCode});
-        } else if (context_.empresa == QLatin1String("0")) {
+        } else if (context_.entity == QLatin1String("0")) {
             q = std::make_unique<SqlQuery>(
                 db, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
             q->exec();
         } else {
             q = std::make_unique<SqlQuery>(db, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"));
-            q->exec({context_.empresa});
+            q->exec({context_.entity});
         }
         if (q->next()) {
             codTce = q->text(QStringLiteral("COD_TCE"));
             name = q->text(choices.fundScope ? QStringLiteral("NOMEFUNDO") : QStringLiteral("NOME"));
         }
     }
-    context_.codorgao = codTce;
+    context_.courtCode = codTce;
 
     // 10. The court code must be set.
     if (codTce.trimmed().isEmpty()) {
@@ -414,7 +414,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     }
 
     // 11. Name, progress.
-    context_.nomeorgao = name;
+    context_.bodyName = name;
     context_.file = &file_;
     context_.progress = &progress_;
     context_.courtRevenue = &courtRevenue_;
@@ -459,7 +459,7 @@ void GenerationRun::writeFiles(const RunChoices& choices)
             ticked.append(&w);
     unwritten_.clear();
     for (const WriterInfo* w : ticked)
-        unwritten_.append(fileKey(*w, context_.bim, context_.ano) + QStringLiteral(".TXT"));
+        unwritten_.append(fileKey(*w, context_.bimester, context_.year) + QStringLiteral(".TXT"));
 
     file_.setStopRequest(stop_);
     int done = 0;
@@ -467,7 +467,7 @@ void GenerationRun::writeFiles(const RunChoices& choices)
         if (stop_ && stop_->load())
             throw RunInterrupted();
         std::unique_ptr<Writer> writer = w->make();
-        writer->write(context_, fileKey(*w, context_.bim, context_.ano));
+        writer->write(context_, fileKey(*w, context_.bimester, context_.year));
         unwritten_.removeFirst();
         progress_.setOverallValue(++done);
         progress_.pump();
@@ -531,7 +531,7 @@ QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result
     for (const WriterInfo& w : writerTable()) {
         if (!choices.annexes.contains(w.code))
             continue;
-        const QString key = fileKey(w, context_.bim, context_.ano);
+        const QString key = fileKey(w, context_.bimester, context_.year);
         const QString name = key + QStringLiteral(".TXT");
         for (const GeneratedFileRow& row : files_.rows()) {
             if (row.name.compare(name, Qt::CaseInsensitive) != 0 || row.state == GeneratedFileState::Filling
@@ -547,12 +547,12 @@ QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result
     }
     if (run.files.isEmpty())
         return QString();
-    run.exercise = context_.ano;
+    run.exercise = context_.year;
     run.bimester = choices.bimester;
     run.regeneration = choices.regeneration;
     run.scope = choices.fundScope ? QStringLiteral("Fundo ") + choices.fundCode.trimmed() : choices.entityItem;
-    run.courtCode = context_.codorgao.trimmed();
-    run.bodyName = context_.nomeorgao.trimmed();
+    run.courtCode = context_.courtCode.trimmed();
+    run.bodyName = context_.bodyName.trimmed();
     run.annexes = choices.annexes;
     run.imports = choices.imports;
     run.started = started_;

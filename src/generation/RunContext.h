@@ -23,13 +23,13 @@ struct ScopeCondition {
 
 struct RunContext {
     QSqlDatabase db;
-    QString ano;       // fiscal year, "2014"
-    QString bim;       // "01" .. "06"
-    QString tipo;      // "O" or "R"
-    QString empresa;   // entity number without leading zeros; "0" for the consolidated body
-    QString codorgao;  // court code of the entity or fund
-    QString nomeorgao; // its name
-    QString mexer;     // exercise year of the client record
+    QString year;       // fiscal year, "2014"
+    QString bimester;       // "01" .. "06"
+    QString submissionKind;      // "O" or "R"
+    QString entity;   // entity number without leading zeros; "0" for the consolidated body
+    QString courtCode;  // court code of the entity or fund
+    QString bodyName; // its name
+    QString exerciseYear;     // exercise year of the client record
     BimesterPeriod period;
     bool fundScope = false;
     QString fundCode;  // the fund box text
@@ -44,8 +44,8 @@ struct RunContext {
     {
         if (fundScope)
             return {QStringLiteral(" and %1.FUNDO = ? ").arg(alias), {fundCode}};
-        if (empresa != QLatin1String("0"))
-            return {QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {empresa}};
+        if (entity != QLatin1String("0"))
+            return {QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {entity}};
         return {};
     }
 };

@@ -206,23 +206,23 @@ QString SubmissionFile::seqField() const
     return zero(10 - int(digits.size()), digits);
 }
 
-QString SubmissionFile::headerLine(const QString& typeName, const QString& ano,
-                                   const QString& bim, const QString& tipo, const QTime& time,
-                                   const QDate& date, const QString& codorgao,
-                                   const QString& nomeorgao, int blanks) const
+QString SubmissionFile::headerLine(const QString& typeName, const QString& year,
+                                   const QString& bimester, const QString& submissionKind, const QTime& time,
+                                   const QDate& date, const QString& courtCode,
+                                   const QString& bodyName, int blanks) const
 {
-    return QStringLiteral("0") + TamString(typeName, 10) + ano + bim + tipo
+    return QStringLiteral("0") + TamString(typeName, 10) + year + bimester + submissionKind
            + time.toString(QStringLiteral("HH:mm:ss")) + date.toString(QStringLiteral("dd/MM/yyyy"))
-           + codorgao + TamString(nomeorgao.left(100), 100) + Vazio(blanks) + seqField();
+           + courtCode + TamString(bodyName.left(100), 100) + Vazio(blanks) + seqField();
 }
 
-QString SubmissionFile::headerLine(const QString& typeName, const QString& ano,
-                                   const QString& bim, const QString& tipo,
-                                   const QString& codorgao, const QString& nomeorgao,
+QString SubmissionFile::headerLine(const QString& typeName, const QString& year,
+                                   const QString& bimester, const QString& submissionKind,
+                                   const QString& courtCode, const QString& bodyName,
                                    int blanks) const
 {
     const QDateTime when = clock_();
-    return headerLine(typeName, ano, bim, tipo, when.time(), when.date(), codorgao, nomeorgao,
+    return headerLine(typeName, year, bimester, submissionKind, when.time(), when.date(), courtCode, bodyName,
                       blanks);
 }
 

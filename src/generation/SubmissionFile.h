@@ -87,12 +87,12 @@ public:
     // Header line common to the files: "0" + type name in ten characters + year +
     // bimester + file kind + "hh:mm:ss" + "dd/MM/yyyy" + court code + the first 100
     // characters of the body's name in 100 + blanks + seqField().
-    QString headerLine(const QString& typeName, const QString& ano, const QString& bim,
-                       const QString& tipo, const QTime& time, const QDate& date,
-                       const QString& codorgao, const QString& nomeorgao, int blanks) const;
+    QString headerLine(const QString& typeName, const QString& year, const QString& bimester,
+                       const QString& submissionKind, const QTime& time, const QDate& date,
+                       const QString& courtCode, const QString& bodyName, int blanks) const;
     // The same at the clock's current time and date.
-    QString headerLine(const QString& typeName, const QString& ano, const QString& bim,
-                       const QString& tipo, const QString& codorgao, const QString& nomeorgao,
+    QString headerLine(const QString& typeName, const QString& year, const QString& bimester,
+                       const QString& submissionKind, const QString& courtCode, const QString& bodyName,
                        int blanks) const;
     // Trailer line: "9" + blanks + seqField() (the number of lines of the file).
     QString trailerLine(int blanks) const;

@@ -18,7 +18,7 @@ void Writer::write(RunContext& c, const QString& key)
     writeHeader(c);
     // The court reads whose file it is from the header: a body without a name there
     // is a data problem like any other.
-    if (c.nomeorgao.trimmed().isEmpty())
+    if (c.bodyName.trimmed().isEmpty())
         f.logProblem(QStringLiteral("0"), 1, QStringLiteral("ENTIDADE"),
                    QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 1);
     writeBody(c, key);
@@ -33,9 +33,9 @@ void Writer::writeHeader(RunContext& c)
     // The court code keeps its four places; of the name the layout keeps the first 100
     // characters.
     LineFields l(f, QStringLiteral("0"));
-    const QString code = l.text(c.codorgao, QStringLiteral("CÓDIGO DO ÓRGÃO NO CABEÇALHO"), 4);
-    const QString name = l.leading(c.nomeorgao, QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 100);
-    f.writeLine(f.headerLine(typeName(), c.ano, c.bim, c.tipo, code, name, headerBlanks()));
+    const QString code = l.text(c.courtCode, QStringLiteral("CÓDIGO DO ÓRGÃO NO CABEÇALHO"), 4);
+    const QString name = l.leading(c.bodyName, QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 100);
+    f.writeLine(f.headerLine(typeName(), c.year, c.bimester, c.submissionKind, code, name, headerBlanks()));
 }
 
 void Writer::writeTrailer(RunContext& c)

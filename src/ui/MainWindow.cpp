@@ -454,7 +454,7 @@ void TFrmPrincipaltcezq::lstArqsDblClick()
         return;
     }
     const RunContext& last = run_->context();
-    openErrorLog(selected.first()->text(0), last.bim, last.ano, file_->outputFolder(), dialogs_,
+    openErrorLog(selected.first()->text(0), last.bimester, last.year, file_->outputFolder(), dialogs_,
                  viewer_ ? viewer_ : [this](const QString& path, const QByteArray& bytes) {
                      showTextWindow(TextFileWindow::forFile(path, bytes, dialogs_, this));
                  });

@@ -175,12 +175,12 @@ std::vector<CatalogQuery> writerStatements()
             continue;
         for (const Scope& scope : scopes) {
             tcezq::RunContext c;
-            c.ano = QStringLiteral("2014");
-            c.mexer = c.ano;
+            c.year = QStringLiteral("2014");
+            c.exerciseYear = c.year;
             c.period = tcezq::BimesterPeriod::of(2, 2014);
-            c.bim = c.period.bim;
-            c.tipo = QStringLiteral("O");
-            c.empresa = scope.empresa;
+            c.bimester = c.period.bim;
+            c.submissionKind = QStringLiteral("O");
+            c.entity = scope.empresa;
             c.fundScope = scope.fund;
             c.fundCode = scope.fund ? F.toString() : QString();
             for (const tcezq::NamedSql& n : w.statements(c)) {

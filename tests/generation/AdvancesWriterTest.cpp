@@ -196,10 +196,10 @@ void expectStatementsRun(const QString& data, QList<NamedSql> (*statements)(cons
     for (const auto& [fund, empresa] : {std::pair{false, "0"}, std::pair{false, "1"}, std::pair{true, "1"}}) {
         RunContext c;
         c.db = db.db();
-        c.ano = QStringLiteral("2014");
-        c.bim = QStringLiteral("01");
+        c.year = QStringLiteral("2014");
+        c.bimester = QStringLiteral("01");
         c.period = BimesterPeriod::of(1, 2014);
-        c.empresa = QString::fromLatin1(empresa);
+        c.entity = QString::fromLatin1(empresa);
         c.fundScope = fund;
         c.fundCode = QStringLiteral("10");
         for (const NamedSql& s : statements(c)) {

@@ -249,10 +249,10 @@ TEST(GenerationRun, ScopesSetTheBodyAndThePeriod)
     consolidated.regeneration = true;
     const Outcome c = runWith(fx, consolidated);
     EXPECT_EQ(c.result.outcome, RunOutcome::Success);
-    EXPECT_EQ(c.context.empresa, QStringLiteral("0"));
-    EXPECT_EQ(c.context.codorgao, QStringLiteral("0101"));
-    EXPECT_EQ(c.context.nomeorgao, QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO"));
-    EXPECT_EQ(c.context.tipo, QStringLiteral("R"));
+    EXPECT_EQ(c.context.entity, QStringLiteral("0"));
+    EXPECT_EQ(c.context.courtCode, QStringLiteral("0101"));
+    EXPECT_EQ(c.context.bodyName, QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO"));
+    EXPECT_EQ(c.context.submissionKind, QStringLiteral("R"));
     EXPECT_EQ(c.context.period.lastDayText, QStringLiteral("29.02.2016"));
     EXPECT_TRUE(c.context.scope().sql.isEmpty());
 
@@ -262,17 +262,17 @@ TEST(GenerationRun, ScopesSetTheBodyAndThePeriod)
     fund.bimester = 6;
     const Outcome f = runWith(fx, fund);
     EXPECT_EQ(f.result.outcome, RunOutcome::Success);
-    EXPECT_EQ(f.context.codorgao, QStringLiteral("0303"));
-    EXPECT_EQ(f.context.nomeorgao, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
-    EXPECT_EQ(f.context.bim, QStringLiteral("06"));
-    EXPECT_EQ(f.context.tipo, QStringLiteral("O"));
+    EXPECT_EQ(f.context.courtCode, QStringLiteral("0303"));
+    EXPECT_EQ(f.context.bodyName, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
+    EXPECT_EQ(f.context.bimester, QStringLiteral("06"));
+    EXPECT_EQ(f.context.submissionKind, QStringLiteral("O"));
     EXPECT_EQ(f.context.scope().sql, QStringLiteral(" and B.FUNDO = ? "));
 
     RunChoices entity;
     entity.entityItem = QStringLiteral("0002 - CÂMARA MUNICIPAL DE VALE QUIETO");
     const Outcome e = runWith(fx, entity);
-    EXPECT_EQ(e.context.empresa, QStringLiteral("2"));
-    EXPECT_EQ(e.context.codorgao, QStringLiteral("0202"));
+    EXPECT_EQ(e.context.entity, QStringLiteral("2"));
+    EXPECT_EQ(e.context.courtCode, QStringLiteral("0202"));
     EXPECT_EQ(e.context.scope(QStringLiteral("G")).sql, QStringLiteral(" AND G.EMPRESA = ? "));
 }
 

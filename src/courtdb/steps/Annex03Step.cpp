@@ -78,7 +78,7 @@ private:
         documentColumn(doc, QStringLiteral("SEQ"));
         doc.sortBy(QStringLiteral("SEQ"));
 
-        const int year = env.context.ano.toInt() - (previousYear ? 1 : 0);
+        const int year = env.context.year.toInt() - (previousYear ? 1 : 0);
         const QString y = QString::number(year);
         QList<Period> periods;
         for (int p = 1; p <= 12; ++p)

@@ -40,7 +40,7 @@ SqlText advanceQuery(const RunContext& c)
         .add(QStringLiteral("AND A.VADEM > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
              {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.ano.toInt()});
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.year.toInt()});
     return s;
 }
 
@@ -62,7 +62,7 @@ SqlText yearAdvancesQuery(const RunContext& c)
     s.add(QStringLiteral("SELECT A.PROC, A.DATAE, A.VADEM, A.NEMPG, A.PKEMP, CASE WHEN A.VADEM > 0 AND "
                          "EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
           {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? THEN 1 ELSE 0 END AS NO_BIMESTRE, "), {c.ano.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? THEN 1 ELSE 0 END AS NO_BIMESTRE, "), {c.year.toInt()})
         .add(QStringLiteral("CASE WHEN B.EXTRA = 'N' "))
         .add(scope.sql, scope.values)
         .add(QStringLiteral(
@@ -113,7 +113,7 @@ SqlText accountingQuery(const RunContext& c)
         .add(QStringLiteral("AND X.VADEM > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM X.DATAE) IN (?,?) "),
              {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM X.DATAE) = ?) "), {c.ano.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM X.DATAE) = ?) "), {c.year.toInt()})
         .add(QStringLiteral("GROUP BY A.NEMPG, A.PROC, A.DATAE,B.DTPRESTACAO "
                             "ORDER BY A.NEMPG, A.PROC, A.DATAE,B.DTPRESTACAO "));
     return s;
@@ -195,8 +195,8 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
             f.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
         line(fieldsInOrder({QStringLiteral("1"),
-                   c.bim,
-                   c.ano,
+                   c.bimester,
+                   c.year,
                    processo,
                    Vazio(1),
                    l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50),
@@ -220,8 +220,8 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
             if (isBlank(returnProcess))
                 f.logProblem(2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
             line(fieldsInOrder({QStringLiteral("2"),
-                       c.bim,
-                       c.ano,
+                       c.bimester,
+                       c.year,
                        returnProcess,
                        Vazio(1),
                        dateField(process ? process->firstDate : QVariant()),

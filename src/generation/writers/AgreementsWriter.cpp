@@ -130,7 +130,7 @@ void AgreementsFile::line(const QString& body)
 
 void AgreementsFile::writeBody()
 {
-    const QString lead = c_.ano + c_.bim;
+    const QString lead = c_.year + c_.bimester;
     IdTable ids;
 
     const SqlText aq = agreementQuery(c_);

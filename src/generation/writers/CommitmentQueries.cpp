@@ -38,7 +38,7 @@ struct PeriodValues {
 
 PeriodValues periodOf(const RunContext& c)
 {
-    return {c.period.firstMonth.toInt(), c.period.secondMonth.toInt(), c.ano.toInt()};
+    return {c.period.firstMonth.toInt(), c.period.secondMonth.toInt(), c.year.toInt()};
 }
 
 // Payment order or cheque number of payment row R paid from account C.

@@ -113,8 +113,8 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     }
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                empenho,
                Vazio(1),
                processo,
@@ -159,8 +159,8 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                l.code(pay.empenho, QStringLiteral("EMPENHO"), 12),
                l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
                Vazio(1),
@@ -179,8 +179,8 @@ void CommitmentFile::writeAnnulment(const QVariantList& row)
 {
     LineFields l(f_, QStringLiteral("3"));
     line(fieldsInOrder({QStringLiteral("3"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                l.code(columnText(row[col::EmpenhoAnulacao]), QStringLiteral("EMPENHO"), 12),
                l.text(columnText(row[col::NotaAnulacao]), QStringLiteral("NOTA DE ANULACAO"), 12),
                Vazio(1),
@@ -195,8 +195,8 @@ void CommitmentFile::writePaymentAnnulment(const QVariantList& row, int numero, 
 {
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                l.text(columnText(row[numero]), QStringLiteral("NUMERO OB CHEQUE"), 30),
                l.text(columnText(row[nota]), QStringLiteral("NOTA DE ANULACAO"), 12),
                Vazio(1),

@@ -36,9 +36,9 @@ QString taxDigits(const QString& value)
 // The entity condition: one entity, or every institution for the consolidated body.
 SqlText entityCondition(const RunContext& c)
 {
-    if (c.empresa == QLatin1String("0"))
+    if (c.entity == QLatin1String("0"))
         return {};
-    return {QStringLiteral(" WHERE A.EMPRESA = ? "), {c.empresa}};
+    return {QStringLiteral(" WHERE A.EMPRESA = ? "), {c.entity}};
 }
 
 SqlText institutionQuery(const RunContext& c)
@@ -70,7 +70,7 @@ SqlText responsibleQuery(const RunContext& c)
 
 SqlText entityKindQuery(const RunContext& c)
 {
-    return {QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {c.empresa}};
+    return {QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {c.entity}};
 }
 
 // The kind of entity decides the power of its budget units: the legislative ("01")
@@ -78,7 +78,7 @@ SqlText entityKindQuery(const RunContext& c)
 // for the consolidated body: every unit.
 QString powerOf(const RunContext& c)
 {
-    if (c.empresa == QLatin1String("0"))
+    if (c.entity == QLatin1String("0"))
         return QString();
     const SqlText kind = entityKindQuery(c);
     SqlQuery q(c.db, kind.text);
@@ -214,7 +214,7 @@ void RegistryFile::writeBody()
     const QString poder = powerOf(c_);
     // The units' managing institution: the entity of the run, or for the
     // consolidated body the entity of type 1.
-    const bool consolidated = c_.empresa == QLatin1String("0");
+    const bool consolidated = c_.entity == QLatin1String("0");
     const SqlText uq = unitQuery(poder);
     SqlQuery units(c_.db, uq.text);
     open(units, uq);
@@ -223,7 +223,7 @@ void RegistryFile::writeBody()
         const QString dtnorma = columnText(units.value(4));
         if (blank(dtnorma))
             logBlank(QStringLiteral("DATA DA LEI"), QStringLiteral("DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: ") + codlo);
-        const QString gestora = consolidated ? columnText(units.value(5)) : c_.empresa;
+        const QString gestora = consolidated ? columnText(units.value(5)) : c_.entity;
         LineFields l(f_, QStringLiteral("3"));
         line(fieldsInOrder({QStringLiteral("3"),
                    l.digits(codlo, QStringLiteral("CODINSTITUT"), 10),
@@ -247,7 +247,7 @@ void RegistryFile::writeBody()
     open(unitResponsibles, urq);
     Authorizer authorizer(c_.db);
     const QDate today = f_.now().date();
-    const int entidade = c_.empresa.toInt();
+    const int entidade = c_.entity.toInt();
     while (unitResponsibles.next()) {
         const QString codlo = columnText(unitResponsibles.value(0));
         const AuthorizerInfo a = authorizer.find(today, codlo, entidade);
@@ -287,7 +287,7 @@ QList<NamedSql> InstitutionRegistryWriter::statements(const RunContext& c)
         {QStringLiteral("A42 institutions"), institutionQuery(c)},
         {QStringLiteral("A42 responsible persons"), responsibleQuery(c)},
     };
-    if (c.empresa == QLatin1String("0")) {
+    if (c.entity == QLatin1String("0")) {
         list.append({QStringLiteral("A42 budget units"), unitQuery(QString())});
         list.append({QStringLiteral("A42 unit responsibles"), unitResponsibleQuery(QString())});
     } else {
@@ -297,7 +297,7 @@ QList<NamedSql> InstitutionRegistryWriter::statements(const RunContext& c)
             list.append({QStringLiteral("A42 unit responsibles, power ") + poder, unitResponsibleQuery(poder)});
         }
     }
-    for (const NamedSql& s : Authorizer::statements(QDate(2014, 3, 5), c.empresa.toInt()))
+    for (const NamedSql& s : Authorizer::statements(QDate(2014, 3, 5), c.entity.toInt()))
         list.append({QStringLiteral("A42 ") + s.name, s.sql});
     return list;
 }

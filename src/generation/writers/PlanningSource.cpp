@@ -61,13 +61,13 @@ MemTable fromDatabase(const PlanningAnnex& annex, const RunContext& c)
 
 bool planningFromDatabase(const RunContext& c)
 {
-    return c.ano.trimmed().toInt() > 2013;
+    return c.year.trimmed().toInt() > 2013;
 }
 
 SqlText planningQuery(const PlanningAnnex& annex, const RunContext& c)
 {
     // The table name is one of the fixed planning tables, never a value from outside.
-    return {QStringLiteral("SELECT * FROM ") + annex.table + QStringLiteral(" WHERE ANO = ? "), {c.ano}};
+    return {QStringLiteral("SELECT * FROM ") + annex.table + QStringLiteral(" WHERE ANO = ? "), {c.year}};
 }
 
 MemTable planningRows(const PlanningAnnex& annex, const RunContext& c)

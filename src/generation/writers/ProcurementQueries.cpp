@@ -37,9 +37,9 @@ QVariantList months(const RunContext& c)
 void addProcedureConditions(SqlText& s, const RunContext& c, const QString& alias)
 {
     s.add(QStringLiteral("WHERE EXTRACT(MONTH FROM %1.DATAE) IN (?,?) ").arg(alias), months(c));
-    if (!c.fundScope && c.empresa != QLatin1String("0"))
-        s.add(QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {c.empresa});
-    s.add(QStringLiteral(" AND EXTRACT(YEAR FROM %1.DATAE) = ?  ").arg(alias), {c.ano.toInt()});
+    if (!c.fundScope && c.entity != QLatin1String("0"))
+        s.add(QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {c.entity});
+    s.add(QStringLiteral(" AND EXTRACT(YEAR FROM %1.DATAE) = ?  ").arg(alias), {c.year.toInt()});
 }
 
 } // namespace
@@ -89,7 +89,7 @@ SqlText contractQuery(const RunContext& c)
           + kContractJoins);
     addProcedureConditions(s, c, QStringLiteral("D"));
     s.add(QStringLiteral("AND EXTRACT(MONTH FROM A.DTASSI) IN (?,?) "), months(c))
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.ano.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.year.toInt()})
         .add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("D")) + QStringLiteral(", ")
              + storageOrder(QStringLiteral("A")) + QStringLiteral(", ") + storageOrder(QStringLiteral("T")));
     return s;
@@ -103,7 +103,7 @@ SqlText dispensationQuery(const RunContext& c)
               + QStringLiteral("WHERE EXTRACT(MONTH FROM A.DTASSI) IN (?,?) "),
           months(c))
         .add(QStringLiteral("AND A.MODALI LIKE '%DISPENSA%' "))
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.ano.toInt()})
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DTASSI) = ? "), {c.year.toInt()})
         .add(QStringLiteral("ORDER BY ") + storageOrder(QStringLiteral("A")) + QStringLiteral(", ")
              + storageOrder(QStringLiteral("T")));
     return s;

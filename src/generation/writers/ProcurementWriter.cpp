@@ -82,8 +82,8 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
         log(1, seq, table, QStringLiteral("DATA DE PUBLICAÇÃO"));
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                processo,
                Vazio(1),
                l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30),
@@ -163,8 +163,8 @@ void ProcurementFile::writeParticipant(const QVariantList& row, const QList<int>
     const QString kind = supplierKind(row[col::PartTipoDoc], codif, seq);
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                processo,
                Vazio(1),
                l.digits(kind, QStringLiteral("TIPO DO DOCUMENTO"), 1),
@@ -224,8 +224,8 @@ void ProcurementFile::writeContract(const QVariantList& q, const std::optional<Q
         log(3, seq, table, QStringLiteral("DATA DE PUBLICACAO"));
 
     line(fieldsInOrder({QStringLiteral("3"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                documento,
                processo,
                Vazio(1),
@@ -250,8 +250,8 @@ void ProcurementFile::writeAmendment(const QVariantList& row)
         log(4, seq, table, QStringLiteral("DATA FINAL"));
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                l.text(columnText(row[col::AmContrato]), QStringLiteral("CONTRATO"), 30),
                Vazio(1),
                l.text(columnText(row[col::AmAditivo]), QStringLiteral("ADITIVO"), 16),

@@ -10,9 +10,9 @@ namespace {
 // entity box: the works registry has no fund.
 SqlText entityCondition(const RunContext& c, const QString& alias)
 {
-    if (c.empresa == QLatin1String("0"))
+    if (c.entity == QLatin1String("0"))
         return {};
-    return {QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {c.empresa}};
+    return {QStringLiteral(" AND %1.EMPRESA = ? ").arg(alias), {c.entity}};
 }
 
 QVariantList months(const RunContext& c)
@@ -34,7 +34,7 @@ SqlText workQuery(const RunContext& c)
     s.add(QStringLiteral("select a.codigo as idobra, a.descricao as obra, a.objetivo, a.localizacao, a.codcidade as "
                          "idcidade, a.fonte1, a.vlr_fonte1, a.fonte2, a.vlr_fonte2, a.fonte3, a.vlr_fonte3, "
                          "a.vlrorcamento, a.projetoexistente, a.obs from tcezq_obra a where a.ano = ? "),
-          {c.ano});
+          {c.year});
     s.add(QStringLiteral("and a.mes in (?,?) "), months(c));
     return withEntity(s, c, QStringLiteral("A"));
 }
@@ -47,7 +47,7 @@ SqlText contractQuery(const RunContext& c)
                          "A.VALORCONTRATO,A.executadoexercicio, A.aexecutar, A.iniciocontrato, A.fimcontrato, A.art, "
                          "A.iss,A.cma, A.inss, A.fiscalcontrato FROM tcezq_contobra A INNER JOIN TCEZQ_OBRA B ON "
                          "B.CODIGO = A.CODOBRA where a.ano = ? "),
-          {c.ano});
+          {c.year});
     s.add(QStringLiteral("and a.mes in (?,?) "), months(c));
     return withEntity(s, c, QStringLiteral("B"));
 }
@@ -60,7 +60,7 @@ SqlText followUpQuery(const RunContext& c)
                          "b on b.codigo = a.codcontobra inner join tcezq_obra c on c.codigo = b.codobra where "
                          "extract(month from a.dataevento) in (?,?) "),
           months(c));
-    s.add(QStringLiteral("and extract(year from a.dataevento) = ? "), {c.ano});
+    s.add(QStringLiteral("and extract(year from a.dataevento) = ? "), {c.year});
     return withEntity(s, c, QStringLiteral("C"));
 }
 
@@ -72,7 +72,7 @@ SqlText amendmentQuery(const RunContext& c)
                          "inner join tcezq_contobra b on b.codigo = a.codcontobra inner join tcezq_obra c on "
                          "c.codigo = b.codobra where extract(month from a.dataaditivo) in (?,?) "),
           months(c));
-    s.add(QStringLiteral("and extract(year from a.dataaditivo) = ? "), {c.ano});
+    s.add(QStringLiteral("and extract(year from a.dataaditivo) = ? "), {c.year});
     return withEntity(s, c, QStringLiteral("C"));
 }
 

@@ -34,7 +34,7 @@ SqlText advanceQuery(const RunContext& c)
         .add(QStringLiteral("AND A.VADEM > 0 "))
         .add(QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
              {c.period.firstMonth.toInt(), c.period.secondMonth.toInt()})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.ano.toInt()});
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ? "), {c.year.toInt()});
     return s;
 }
 
@@ -92,8 +92,8 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
             f.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
         line(fieldsInOrder({QStringLiteral("1"),
-                   c.bim,
-                   c.ano,
+                   c.bimester,
+                   c.year,
                    processo,
                    Vazio(1),
                    l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50),
@@ -115,8 +115,8 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
             if (isBlank(returnProcess))
                 f.logProblem(2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
             line(fieldsInOrder({QStringLiteral("2"),
-                       c.bim,
-                       c.ano,
+                       c.bimester,
+                       c.year,
                        returnProcess,
                        Vazio(1),
                        dateField(accounting.value(AcDataEntrega)),

@@ -102,8 +102,8 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     }
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                empenho,
                Vazio(1),
                processo,
@@ -148,8 +148,8 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                l.code(pay.empenho, QStringLiteral("EMPENHO"), 12),
                l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
                Vazio(1),
@@ -169,8 +169,8 @@ void CommitmentFile::writeAnnulments(SqlQuery& q)
     while (q.next()) {
         LineFields l(f_, QStringLiteral("3"));
         line(fieldsInOrder({QStringLiteral("3"),
-                   c_.bim,
-                   c_.ano,
+                   c_.bimester,
+                   c_.year,
                    l.code(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
                    l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
                    Vazio(1),
@@ -186,8 +186,8 @@ void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int da
 {
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30),
                l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12),
                Vazio(1),

@@ -63,9 +63,9 @@ SqlText procedureQuery(const RunContext& c)
                            "ValorDaLicitacao FROM CADLIC A WHERE EXTRACT(MONTH FROM A.DATAE) IN (?,?) "),
           months(c));
     // Only the procedure list is filtered, and only by entity.
-    if (!c.fundScope && c.empresa != QLatin1String("0"))
-        s.add(QStringLiteral(" AND A.EMPRESA = ? "), {c.empresa});
-    s.add(QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ?  "), {c.ano.toInt()});
+    if (!c.fundScope && c.entity != QLatin1String("0"))
+        s.add(QStringLiteral(" AND A.EMPRESA = ? "), {c.entity});
+    s.add(QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ?  "), {c.year.toInt()});
     return s;
 }
 
@@ -93,7 +93,7 @@ SqlText contractQuery(const RunContext& c, const QVariant& numlic)
                                "C.NUMLIC WHERE EXTRACT(MONTH FROM DTASSI) IN (?,?) "),
           months(c))
         .add(QStringLiteral("AND C.NUMLIC = ? "), {numlic})
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM DTASSI) = ? "), {c.ano.toInt()});
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM DTASSI) = ? "), {c.year.toInt()});
     return s;
 }
 
@@ -112,7 +112,7 @@ SqlText dispensationQuery(const RunContext& c)
               + QStringLiteral("WHERE EXTRACT(MONTH FROM DTASSI) IN (?,?) "),
           months(c))
         .add(QStringLiteral("AND A.MODALI LIKE '%DISPENSA%' "))
-        .add(QStringLiteral("AND EXTRACT(YEAR FROM DTASSI) = ? "), {c.ano.toInt()});
+        .add(QStringLiteral("AND EXTRACT(YEAR FROM DTASSI) = ? "), {c.year.toInt()});
     return s;
 }
 
@@ -174,8 +174,8 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
         log(1, seq, table, QStringLiteral("DATA DE PUBLICAÇÃO"));
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                processo,
                Vazio(1),
                l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30),
@@ -234,8 +234,8 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
     }
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                processo,
                Vazio(1),
                l.digits(kind, QStringLiteral("TIPO DO DOCUMENTO"), 1),
@@ -278,8 +278,8 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
         log(3, seq, table, QStringLiteral("DATA DE PUBLICACAO"));
 
     line(fieldsInOrder({QStringLiteral("3"),
-               c_.bim,
-               c_.ano,
+               c_.bimester,
+               c_.year,
                documento,
                processo,
                Vazio(1),
@@ -306,8 +306,8 @@ void ProcurementFile::writeAmendments(const QVariant& contrato)
             log(4, seq, table, QStringLiteral("DATA FINAL"));
         LineFields l(f_, QStringLiteral("4"));
         line(fieldsInOrder({QStringLiteral("4"),
-                   c_.bim,
-                   c_.ano,
+                   c_.bimester,
+                   c_.year,
                    l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30),
                    Vazio(1),
                    l.text(columnText(amendments_.value(col::AmAditivo)), QStringLiteral("ADITIVO"), 16),
