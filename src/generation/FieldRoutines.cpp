@@ -7,34 +7,34 @@
 
 namespace tcezq {
 
-QString Vazio(int x)
+QString spaces(int x)
 {
     return x > 0 ? QString(x, QLatin1Char(' ')) : QString();
 }
 
-QString zero(int x, const QString& valor)
+QString zeroFilled(int x, const QString& value)
 {
-    return x > 0 ? QString(x, QLatin1Char('0')) + valor : valor;
+    return x > 0 ? QString(x, QLatin1Char('0')) + value : value;
 }
 
-QString TamString(const QString& campo, int tamanho)
+QString fitText(const QString& field, int width)
 {
-    QString value = campo;
+    QString value = field;
     value.remove(QStringLiteral("#$D#$A"));
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
         value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         value.replace(QLatin1Char('\r'), QLatin1Char(' '));
         value.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    return value + Vazio(tamanho - int(value.size()));
+    return value + spaces(width - int(value.size()));
 }
 
-QString TamValor(const QString& campo, int tamanho)
+QString fitNumber(const QString& field, int width)
 {
-    QString digits = campo;
+    QString digits = field;
     digits.remove(QLatin1Char('.'));
     digits.remove(QLatin1Char(','));
-    const int missing = tamanho - int(digits.size());
+    const int missing = width - int(digits.size());
     if (missing <= 0)
         return digits;
     if (digits.startsWith(QLatin1Char('-')))
@@ -42,7 +42,7 @@ QString TamValor(const QString& campo, int tamanho)
     return QString(missing, QLatin1Char('0')) + digits;
 }
 
-bool Verif_AlfaNum(const QString& x)
+bool isAlphanumeric(const QString& x)
 {
     qsizetype begin = 0;
     qsizetype end = x.size();
@@ -63,17 +63,17 @@ bool Verif_AlfaNum(const QString& x)
     return false;
 }
 
-bool AnoBiSexto(int Ayear)
+bool isLeapYear(int year)
 {
-    return (Ayear % 4 == 0 && Ayear % 100 != 0) || Ayear % 400 == 0;
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-qint64 QuantasLin(const QString& nomeDoArquivo)
+qint64 countLines(const QString& fileName)
 {
-    QFile file(nomeDoArquivo);
+    QFile file(fileName);
     const auto failure = [&] {
         return AppError(QStringLiteral("Não foi possível ler o arquivo %1.")
-                            .arg(QDir::toNativeSeparators(nomeDoArquivo)));
+                            .arg(QDir::toNativeSeparators(fileName)));
     };
     if (!file.open(QIODevice::ReadOnly))
         throw failure();

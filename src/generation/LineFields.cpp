@@ -49,13 +49,13 @@ QString LineFields::text(const QString& value, const QString& name, int width)
         log(name + QStringLiteral(" COM MAIS DE ") + QString::number(width) + QStringLiteral(" CARACTERES"));
         s.truncate(width);
     }
-    return s + Vazio(width - int(s.size()));
+    return s + spaces(width - int(s.size()));
 }
 
 QString LineFields::leading(const QString& value, const QString& name, int width)
 {
     QString s = clean(value, name).left(width);
-    return s + Vazio(width - int(s.size()));
+    return s + spaces(width - int(s.size()));
 }
 
 QString LineFields::money(Money amount, const QString& name, int width)
@@ -87,7 +87,7 @@ QString LineFields::money(const QVariant& value, const QString& name, int width)
 
 QString LineFields::digits(const QString& value, const QString& name, int width)
 {
-    const QString field = TamValor(clean(value, name), width);
+    const QString field = fitNumber(clean(value, name), width);
     if (field.size() <= width)
         return field;
     log(name + QStringLiteral(" FORA DO TAMANHO DO CAMPO"));
@@ -98,7 +98,7 @@ QString LineFields::code(const QString& value, const QString& name, int width)
 {
     if (value.trimmed().isEmpty()) {
         log(name, 1);
-        return Vazio(width);
+        return spaces(width);
     }
     return text(value, name, width);
 }
@@ -109,13 +109,13 @@ QString LineFields::choice(const QString& value, const QString& name, int width,
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty()) {
         log(name, 1);
-        return Vazio(width);
+        return spaces(width);
     }
     for (const char* a : allowed)
         if (trimmed == QLatin1String(a))
             return trimmed;
     log(name + QStringLiteral(" COM VALOR INVÁLIDO"));
-    return Vazio(width);
+    return spaces(width);
 }
 
 QString fieldsInOrder(std::initializer_list<QString> fields)

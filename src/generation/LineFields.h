@@ -43,7 +43,7 @@ public:
     // The same for a query value (NULL is zero). A value that cannot be read as an
     // amount is logged as not fitting its field.
     QString money(const QVariant& value, const QString& name, int width);
-    // A number written as TamValor writes it (zero-filled on the left); more digits
+    // A number written as fitNumber writes it (zero-filled on the left); more digits
     // than the field holds are logged as not fitting and written as an amount is.
     QString digits(const QString& value, const QString& name, int width);
     // A code of exactly width characters: an empty code becomes blanks and is logged

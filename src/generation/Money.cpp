@@ -213,7 +213,7 @@ QString moneyText(Money amount)
 
 QString moneyField(Money amount, int tamanho)
 {
-    return TamValor(moneyText(amount), tamanho);
+    return fitNumber(moneyText(amount), tamanho);
 }
 
 } // namespace tcezq

@@ -75,10 +75,10 @@ private:
     __int128 cents_ = 0;
 };
 
-// The text the writers hand to TamValor (see Money::text).
+// The text the writers hand to fitNumber (see Money::text).
 QString moneyText(Money amount);
 
-// A money field: TamValor(moneyText(amount), tamanho), the amount in cents
+// A money field: fitNumber(moneyText(amount), tamanho), the amount in cents
 // zero-filled on the left, "-" first when negative.
 QString moneyField(Money amount, int tamanho);
 

@@ -21,7 +21,7 @@ int lastDayOf(int month, int year)
 {
     switch (month) {
     case 2:
-        return AnoBiSexto(year) ? 29 : 28;
+        return isLeapYear(year) ? 29 : 28;
     case 4:
     case 6:
     case 9:

@@ -1,7 +1,7 @@
 #pragma once
 // The reference bimester of a generation run: its two-digit number, its two months
 // and its first and last day. Bimester b covers months 2b-1 and 2b; the first one
-// ends on 29 February in a leap year (AnoBiSexto), otherwise on 28 February.
+// ends on 29 February in a leap year (isLeapYear), otherwise on 28 February.
 #include <QDate>
 #include <QString>
 

@@ -158,7 +158,7 @@ void SubmissionFile::close()
     if (fileErrors_ > 0)
         ++filesWithErrors_;
 
-    const qint64 lines = QuantasLin(path) + 1;
+    const qint64 lines = countLines(path) + 1;
     const QFileInfo info(path);
     const QString size = info.exists() ? sizeInKb(info.size()) : QStringLiteral("1 Kb");
     const GeneratedFileState state =
@@ -203,7 +203,7 @@ void SubmissionFile::logProblem(int record, qint64 seq, const QString& table,
 QString SubmissionFile::seqField() const
 {
     const QString digits = QString::number(seq_);
-    return zero(10 - int(digits.size()), digits);
+    return zeroFilled(10 - int(digits.size()), digits);
 }
 
 QString SubmissionFile::headerLine(const QString& typeName, const QString& year,
@@ -211,9 +211,9 @@ QString SubmissionFile::headerLine(const QString& typeName, const QString& year,
                                    const QDate& date, const QString& courtCode,
                                    const QString& bodyName, int blanks) const
 {
-    return QStringLiteral("0") + TamString(typeName, 10) + year + bimester + submissionKind
+    return QStringLiteral("0") + fitText(typeName, 10) + year + bimester + submissionKind
            + time.toString(QStringLiteral("HH:mm:ss")) + date.toString(QStringLiteral("dd/MM/yyyy"))
-           + courtCode + TamString(bodyName.left(100), 100) + Vazio(blanks) + seqField();
+           + courtCode + fitText(bodyName.left(100), 100) + spaces(blanks) + seqField();
 }
 
 QString SubmissionFile::headerLine(const QString& typeName, const QString& year,
@@ -228,7 +228,7 @@ QString SubmissionFile::headerLine(const QString& typeName, const QString& year,
 
 QString SubmissionFile::trailerLine(int blanks) const
 {
-    return QStringLiteral("9") + Vazio(blanks) + seqField();
+    return QStringLiteral("9") + spaces(blanks) + seqField();
 }
 
 } // namespace tcezq

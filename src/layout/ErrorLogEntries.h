@@ -1,7 +1,7 @@
 #pragma once
 // What a file's error log says about its lines, and which layout field a log line
 // speaks of. A log line "Registro:1 Sequência:42 Erro:1 Descrição do Erro: Campo
-// Vazio(Campo:CODIGO DA DESPESA)" names line 42 and the field "CODIGO DA DESPESA";
+// spaces(Campo:CODIGO DA DESPESA)" names line 42 and the field "CODIGO DA DESPESA";
 // a line of another form (an invalid tax number) names its line and no field.
 //
 // A log field concerns a layout field when, written in capitals without accents and

@@ -20,7 +20,7 @@ struct PadCase {
     QString expected;
 };
 
-TEST(TamString, PadsOnTheRightAndNeverCuts)
+TEST(fitText, PadsOnTheRightAndNeverCuts)
 {
     const PadCase cases[] = {
         {"shorter value gets blanks", "ABC", 5, "ABC  "},
@@ -34,11 +34,11 @@ TEST(TamString, PadsOnTheRightAndNeverCuts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TamString(c.campo, c.tamanho), c.expected);
+        EXPECT_EQ(fitText(c.campo, c.tamanho), c.expected);
     }
 }
 
-TEST(TamString, RemovesTheLiteralMarkerBeforePaddingSoTheWidthHolds)
+TEST(fitText, RemovesTheLiteralMarkerBeforePaddingSoTheWidthHolds)
 {
     const PadCase cases[] = {
         {"marker inside the value", "AB#$D#$ACD", 8, "ABCD    "},
@@ -48,11 +48,11 @@ TEST(TamString, RemovesTheLiteralMarkerBeforePaddingSoTheWidthHolds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TamString(c.campo, c.tamanho), c.expected);
+        EXPECT_EQ(fitText(c.campo, c.tamanho), c.expected);
     }
 }
 
-TEST(TamString, LineBreaksBecomeOneBlankSoTheLineIsNotSplit)
+TEST(fitText, LineBreaksBecomeOneBlankSoTheLineIsNotSplit)
 {
     const PadCase cases[] = {
         {"CR LF pair", "RUA A\r\nCENTRO", 15, "RUA A CENTRO   "},
@@ -63,13 +63,13 @@ TEST(TamString, LineBreaksBecomeOneBlankSoTheLineIsNotSplit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString result = TamString(c.campo, c.tamanho);
+        const QString result = fitText(c.campo, c.tamanho);
         EXPECT_EQ(result, c.expected);
         EXPECT_FALSE(result.contains(QLatin1Char('\r')) || result.contains(QLatin1Char('\n')));
     }
 }
 
-TEST(TamValor, RemovesSeparatorsAndFillsWithZerosAfterTheSign)
+TEST(fitNumber, RemovesSeparatorsAndFillsWithZerosAfterTheSign)
 {
     const PadCase cases[] = {
         {"amount 1234,56 at 14", "1234,56", 14, "00000000123456"},
@@ -89,7 +89,7 @@ TEST(TamValor, RemovesSeparatorsAndFillsWithZerosAfterTheSign)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TamValor(c.campo, c.tamanho), c.expected);
+        EXPECT_EQ(fitNumber(c.campo, c.tamanho), c.expected);
     }
 }
 
@@ -104,18 +104,18 @@ TEST(Zero, PutsCountZerosBeforeTheTextAndNeverCuts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(zero(c.tamanho, c.campo), c.expected);
+        EXPECT_EQ(zeroFilled(c.tamanho, c.campo), c.expected);
     }
 }
 
-TEST(Vazio, GivesThatManyBlanks)
+TEST(spaces, GivesThatManyBlanks)
 {
-    EXPECT_EQ(Vazio(3), QStringLiteral("   "));
-    EXPECT_EQ(Vazio(1), QStringLiteral(" "));
-    EXPECT_EQ(Vazio(0), QString());
-    EXPECT_EQ(Vazio(-5), QString());
-    EXPECT_EQ(Vazio(255).size(), 255);
-    EXPECT_EQ(Vazio(255).count(QLatin1Char(' ')), 255);
+    EXPECT_EQ(spaces(3), QStringLiteral("   "));
+    EXPECT_EQ(spaces(1), QStringLiteral(" "));
+    EXPECT_EQ(spaces(0), QString());
+    EXPECT_EQ(spaces(-5), QString());
+    EXPECT_EQ(spaces(255).size(), 255);
+    EXPECT_EQ(spaces(255).count(QLatin1Char(' ')), 255);
 }
 
 TEST(VerifAlfaNum, TrueForAnyCharacterThatIsNotAnAsciiLetterOrDigit)
@@ -143,11 +143,11 @@ TEST(VerifAlfaNum, TrueForAnyCharacterThatIsNotAnAsciiLetterOrDigit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Verif_AlfaNum(c.x), c.expected);
+        EXPECT_EQ(isAlphanumeric(c.x), c.expected);
     }
 }
 
-TEST(AnoBiSexto, FollowsTheGregorianRule)
+TEST(isLeapYear, FollowsTheGregorianRule)
 {
     struct Case {
         int year;
@@ -157,8 +157,8 @@ TEST(AnoBiSexto, FollowsTheGregorianRule)
                           {2014, false}, {2024, true}, {2100, false}, {2400, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
-        EXPECT_EQ(AnoBiSexto(c.year), c.leap);
-        EXPECT_EQ(AnoBiSexto(c.year), QDate::isLeapYear(c.year));
+        EXPECT_EQ(isLeapYear(c.year), c.leap);
+        EXPECT_EQ(isLeapYear(c.year), QDate::isLeapYear(c.year));
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(QuantasLinTest, CountsTheLinesAfterTheFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(QuantasLin(write(c.bytes)), c.expected);
+        EXPECT_EQ(countLines(write(c.bytes)), c.expected);
     }
 }
 
@@ -221,14 +221,14 @@ TEST_F(QuantasLinTest, CountsALargeFile)
     const QByteArray line = QByteArray(280, 'X') + "\r\n";
     for (int i = 0; i < 1000; ++i)
         bytes += line;
-    EXPECT_EQ(QuantasLin(write(bytes)), 999);
+    EXPECT_EQ(countLines(write(bytes)), 999);
 }
 
 TEST_F(QuantasLinTest, MissingFileThrowsNamingIt)
 {
     const QString path = dir.filePath(QStringLiteral("DES0114S.TXT"));
     try {
-        QuantasLin(path);
+        countLines(path);
         FAIL() << "no error for a missing file";
     } catch (const AppError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Não foi possível ler o arquivo ")

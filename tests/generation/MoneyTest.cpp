@@ -210,7 +210,7 @@ TEST(Money, MoneyFieldIsTheAmountInCentsThroughTamValor)
         SCOPED_TRACE(c.name);
         const Money m = Money::fromText(QString::fromLatin1(c.amount));
         EXPECT_EQ(moneyField(m, c.width), QString::fromLatin1(c.field));
-        EXPECT_EQ(TamValor(moneyText(m), c.width), QString::fromLatin1(c.field));
+        EXPECT_EQ(fitNumber(moneyText(m), c.width), QString::fromLatin1(c.field));
     }
 }
 

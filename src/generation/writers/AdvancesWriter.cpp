@@ -198,7 +198,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                    c.bimester,
                    c.year,
                    processo,
-                   Vazio(1),
+                   spaces(1),
                    l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50),
                    l.leading(columnText(advances.value(Objeto)), QStringLiteral("OBJETO"), 50),
                    columnText(advances.value(FundamentacaoLegal)),
@@ -209,7 +209,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                    l.text(columnText(advances.value(DataConcessao)), QStringLiteral("DATA DA CONCESSAO"), 10),
                    l.text(empenho, QStringLiteral("EMPENHO"), 12),
                    l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14),
-                   Vazio(4)}));
+                   spaces(4)}));
 
         const QVariant number = advances.value(Empenho);
         const auto found = number.isNull() ? returnsOf.constEnd() : returnsOf.constFind(number.toLongLong());
@@ -223,7 +223,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                        c.bimester,
                        c.year,
                        returnProcess,
-                       Vazio(1),
+                       spaces(1),
                        dateField(process ? process->firstDate : QVariant()),
                        r.text(columnText(ret[AcPrazo]), QStringLiteral("PRAZO"), 10),
                        process ? r.money(process->total, QStringLiteral("VALOR"), 14)
@@ -231,7 +231,7 @@ void AdvancesWriter::writeBody(RunContext& c, const QString& key)
                        r.money(ret[AcSaldo], QStringLiteral("SALDO"), 14),
                        dateField(ret[AcDataRecolhimento]),
                        dateField(ret[AcDataPrestacao]),
-                       Vazio(134)}));
+                       spaces(134)}));
         }
 
         p.setFileValue(++done);

@@ -151,15 +151,15 @@ void AgreementsFile::writeBody()
                    l.text(columnText(agreements.value(3)), QStringLiteral("OBJETO"), 150),
                    l.text(columnText(agreements.value(4)), QStringLiteral("FONTE DE RECURSO"), 38),
                    l.money(agreements.value(5), QStringLiteral("VALOR DA FONTE"), 14),
-                   Vazio(30),
+                   spaces(30),
                    QStringLiteral("00000000000000"),
-                   Vazio(30),
+                   spaces(30),
                    QStringLiteral("00000000000000"),
                    dateField(agreements.value(6)),
                    dateField(agreements.value(7)),
                    dateField(agreements.value(9)),
                    dateField(agreements.value(8)),
-                   Vazio(9),
+                   spaces(9),
                    identifier(n)}));
         ids.add(n, processo);
     }
@@ -177,7 +177,7 @@ void AgreementsFile::writeBody()
         line(fieldsInOrder({QStringLiteral("2"),
                    lead,
                    l.text(processo, QStringLiteral("PROCESSO"), 10),
-                   Vazio(1),
+                   spaces(1),
                    l.text(columnText(transfers.value(1)), QStringLiteral("CONTA"), 51),
                    l.text(columnText(transfers.value(2)), QStringLiteral("DATA DE ENTREGA DO RECURSO"), 10),
                    l.money(transfers.value(3), QStringLiteral("VALOR DO REPASSE"), 14),
@@ -185,7 +185,7 @@ void AgreementsFile::writeBody()
                    l.money(transfers.value(6), QStringLiteral("VALOR EXECUTADO"), 14),
                    l.text(columnText(transfers.value(5)), QStringLiteral("DATA DO RECOLHIMENTO DO SALDO"), 10),
                    dateField(transfers.value(7)),
-                   Vazio(9),
+                   spaces(9),
                    identifier(id)}));
         ++id;
     }
@@ -200,7 +200,7 @@ void AgreementsFile::writeBody()
         line(fieldsInOrder({QStringLiteral("3"),
                    lead,
                    l.text(processo, QStringLiteral("PROCESSO"), 10),
-                   Vazio(2),
+                   spaces(2),
                    l.text(columnText(amendments.value(1)), QStringLiteral("TERMO ADITIVO"), 20),
                    l.text(columnText(amendments.value(2)), QStringLiteral("OBJETO DO ADITIVO"), 150),
                    l.money(amendments.value(3), QStringLiteral("VALOR DO ADITIVO"), 14),
@@ -208,7 +208,7 @@ void AgreementsFile::writeBody()
                    dateField(amendments.value(5)),
                    dateField(amendments.value(6)),
                    dateField(amendments.value(7)),
-                   Vazio(7),
+                   spaces(7),
                    identifier(id)}));
     }
 

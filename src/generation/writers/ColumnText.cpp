@@ -23,7 +23,7 @@ QString columnText(const QVariant& value)
 
 QString dateField(const QVariant& value)
 {
-    return TamString(columnText(value), 10);
+    return fitText(columnText(value), 10);
 }
 
 QString without(const QString& text, const QString& drop)

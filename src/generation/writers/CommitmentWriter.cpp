@@ -94,7 +94,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     const QString empenho = l.code(columnText(q.value(col::Empenho)), QStringLiteral("EMPENHO"), 12);
     QString processo = l.text(columnText(q.value(col::Processo)), QStringLiteral("PROCESSO"), 20);
     if (blank(processo)) {
-        processo = TamString(empenho, 20);
+        processo = fitText(empenho, 20);
         f_.logProblem(1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + empenho, 1);
     }
     // The supplier kind: "0" (CNPJ), "1" (CPF) or "3" (other); a supplier without one
@@ -116,7 +116,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
                c_.bimester,
                c_.year,
                empenho,
-               Vazio(1),
+               spaces(1),
                processo,
                l.text(columnText(q.value(col::TipoEmpenho)), QStringLiteral("TIPO DO EMPENHO"), 1),
                l.text(columnText(q.value(col::ProcLicit)), QStringLiteral("PROCESSO LICITATORIO"), 30),
@@ -132,7 +132,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
                l.text(columnText(q.value(col::ClassInstitucional)), QStringLiteral("CLASSIFICACAO INSTITUCIONAL"), 20),
                l.text(columnText(q.value(col::ClassFuncional)), QStringLiteral("CLASSIFICACAO FUNCIONAL"), 20),
                l.text(columnText(q.value(col::ClassProgramatica)), QStringLiteral("CLASSIFICACAO PROGRAMATICA"), 50),
-               Vazio(7)}));
+               spaces(7)}));
 }
 
 // ownCommitment: a payment of a commitment issued in the bimester, whose invoice
@@ -152,7 +152,7 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
         f_.logProblem(2, seq, table, QStringLiteral("CHEQUE"), 1);
     if (blank(pay.dataPagamento))
         f_.logProblem(2, seq, table, QStringLiteral("DATA DE PAGAMENTO"), 1);
-    if (ownCommitment && Verif_AlfaNum(nota))
+    if (ownCommitment && isAlphanumeric(nota))
         f_.logProblem(2, seq, QStringLiteral("LIQUIDAÇÃO"), QStringLiteral("NÚMERO DA NOTA COM CARACTER INVÁLIDO"), 0);
     if (blank(documento))
         f_.logProblem(2, seq, QStringLiteral("DESFOR"),
@@ -163,7 +163,7 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                c_.year,
                l.code(pay.empenho, QStringLiteral("EMPENHO"), 12),
                l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
-               Vazio(1),
+               spaces(1),
                l.text(pay.dataPagamento, QStringLiteral("DATA DE PAGAMENTO"), 10),
                l.text(pay.serie, QStringLiteral("SERIE NOTA FISCAL"), 12),
                nota,
@@ -172,7 +172,7 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                l.money(pay.valor, QStringLiteral("VALOR DO PAGAMENTO"), 14),
                documento,
                l.text(pay.conta, QStringLiteral("CONTA CORRENTE"), 50),
-               Vazio(48)}));
+               spaces(48)}));
 }
 
 void CommitmentFile::writeAnnulment(const QVariantList& row)
@@ -183,11 +183,11 @@ void CommitmentFile::writeAnnulment(const QVariantList& row)
                c_.year,
                l.code(columnText(row[col::EmpenhoAnulacao]), QStringLiteral("EMPENHO"), 12),
                l.text(columnText(row[col::NotaAnulacao]), QStringLiteral("NOTA DE ANULACAO"), 12),
-               Vazio(1),
+               spaces(1),
                l.money(row[col::ValorAnulacao], QStringLiteral("VALOR DA ANULACAO"), 14),
                l.text(columnText(row[col::MotivoAnulacao]), QStringLiteral("MOTIVO DA ANULACAO"), 50),
                l.text(columnText(row[col::DataAnulacao]), QStringLiteral("DATA DA ANULACAO"), 10),
-               Vazio(164)}));
+               spaces(164)}));
 }
 
 void CommitmentFile::writePaymentAnnulment(const QVariantList& row, int numero, int data, int nota, int empenho,
@@ -199,11 +199,11 @@ void CommitmentFile::writePaymentAnnulment(const QVariantList& row, int numero, 
                c_.year,
                l.text(columnText(row[numero]), QStringLiteral("NUMERO OB CHEQUE"), 30),
                l.text(columnText(row[nota]), QStringLiteral("NOTA DE ANULACAO"), 12),
-               Vazio(1),
+               spaces(1),
                l.money(row[valor], QStringLiteral("VALOR DA ANULACAO"), 14),
                l.text(columnText(row[data]), QStringLiteral("DATA DA ANULACAO"), 10),
                l.code(columnText(row[empenho]), QStringLiteral("EMPENHO"), 12),
-               Vazio(184)}));
+               spaces(184)}));
 }
 
 void CommitmentFile::writeBody()

@@ -183,7 +183,7 @@ void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
                    l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14),
                    l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14),
                    l.text(line.tipo, QStringLiteral("TIPO"), 1),
-                   Vazio(43),
+                   spaces(43),
                    f.seqField()}));
         p.setFileValue(++done);
         p.pump();

@@ -224,7 +224,7 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
             f.writeLine(fieldsInOrder({QStringLiteral("1"),
                        l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10),
                        l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROGRAMA"), 255),
-                       Vazio(5),
+                       spaces(5),
                        f.seqField()}));
             p.pump();
         }
@@ -239,7 +239,7 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
                        l.text(rows.text(QStringLiteral("PROGRAMA")), QStringLiteral("PROGRAMA"), 10),
                        l.text(rows.text(QStringLiteral("PROJATIV")), QStringLiteral("PROJETO/ATIVIDADE"), 10),
                        l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DO PROJETO/ATIVIDADE"), 255),
-                       Vazio(5),
+                       spaces(5),
                        f.seqField()}));
             p.pump();
         }
@@ -253,7 +253,7 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
             f.writeLine(fieldsInOrder({QStringLiteral("3"),
                        l.text(rows.text(QStringLiteral("UNIDADE")), QStringLiteral("UNIDADE"), 10),
                        l.text(rows.text(QStringLiteral("NOME")), QStringLiteral("NOME DA UNIDADE"), 255),
-                       Vazio(5),
+                       spaces(5),
                        f.seqField()}));
             p.pump();
         }
@@ -329,7 +329,7 @@ void ExpenseWriter::writeBody(RunContext& c, const QString& key)
                    l.money(liqBim, QStringLiteral("LIQUIDADO NO BIMESTRE"), 14),
                    l.money(liqExerc, QStringLiteral("LIQUIDADO NO EXERCICIO"), 14),
                    l.money(rpnproc, QStringLiteral("RESTOS A PAGAR NAO PROCESSADOS"), 14),
-                   Vazio(45),
+                   spaces(45),
                    f.seqField()}));
         p.setFileValue(++done);
         p.pump();

@@ -16,7 +16,7 @@ namespace {
 
 QString lineNumber(qint64 n)
 {
-    return TamValor(QString::number(n), 10);
+    return fitNumber(QString::number(n), 10);
 }
 
 // A row code read as a whole number: an integer, an integral decimal or text holding
@@ -88,7 +88,7 @@ void PlanningWriter::writeBody(RunContext& c, const QString& key)
                 break;
             }
             case PlanningField::Blanks:
-                record += Vazio(field.width);
+                record += spaces(field.width);
                 break;
             }
         }
@@ -101,7 +101,7 @@ void PlanningWriter::writeBody(RunContext& c, const QString& key)
 
 void PlanningWriter::writeTrailer(RunContext& c)
 {
-    c.file->writeLine(QStringLiteral("9") + Vazio(149) + lineNumber(line_));
+    c.file->writeLine(QStringLiteral("9") + spaces(149) + lineNumber(line_));
 }
 
 QList<NamedSql> PlanningWriter::statements(const PlanningAnnex& annex, const RunContext& c)

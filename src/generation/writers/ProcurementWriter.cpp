@@ -85,18 +85,18 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
                c_.bimester,
                c_.year,
                processo,
-               Vazio(1),
+               spaces(1),
                l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30),
                l.leading(columnText(q.value(col::Objeto)), QStringLiteral("OBJETO"), 145),
-               Vazio(5),
+               spaces(5),
                l.text(columnText(q.value(col::Modalidade)), QStringLiteral("MODALIDADE"), 2),
                l.text(columnText(q.value(col::Fundamento)), QStringLiteral("FUNDAMENTO"), 2),
                emissao,
                publicacao,
                l.text(columnText(q.value(col::Recibo)), QStringLiteral("RECIBO"), 11),
                l.money(q.value(col::Valor), QStringLiteral("VALOR"), 14),
-               Vazio(1),
-               Vazio(13)}));
+               spaces(1),
+               spaces(13)}));
 }
 
 // The supplier kind code as a number ("01" gives "1", none gives "0"). A code that is
@@ -116,7 +116,7 @@ QString ProcurementFile::supplierKind(const QVariant& codtip, const QVariant& co
     for (const QChar ch : code)
         if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
             digits += ch;
-    return TamValor(digits, 1);
+    return fitNumber(digits, 1);
 }
 
 void ProcurementFile::writeParticipants(RowCursor& rows, qint64 numlic)
@@ -166,13 +166,13 @@ void ProcurementFile::writeParticipant(const QVariantList& row, const QList<int>
                c_.bimester,
                c_.year,
                processo,
-               Vazio(1),
+               spaces(1),
                l.digits(kind, QStringLiteral("TIPO DO DOCUMENTO"), 1),
                documento,
                l.leading(columnText(row[col::PartNome]), QStringLiteral("NOME"), 50),
                l.leading(itemRuns(won), QStringLiteral("ITENS"), 50),
                l.money(total, QStringLiteral("VALOR"), 14),
-               Vazio(94)}));
+               spaces(94)}));
 }
 
 void ProcurementFile::writeContracts(RowCursor& rows, std::optional<qint64> numlic,
@@ -228,14 +228,14 @@ void ProcurementFile::writeContract(const QVariantList& q, const std::optional<Q
                c_.year,
                documento,
                processo,
-               Vazio(1),
+               spaces(1),
                l.text(columnText(q.at(col::ContContrato)), QStringLiteral("CONTRATO"), 30),
                l.money(q.at(col::ContValor), QStringLiteral("VALOR"), 14),
                inicio,
                fim,
                assinatura,
                publicacao,
-               Vazio(145)}));
+               spaces(145)}));
 }
 
 void ProcurementFile::writeAmendment(const QVariantList& row)
@@ -253,17 +253,17 @@ void ProcurementFile::writeAmendment(const QVariantList& row)
                c_.bimester,
                c_.year,
                l.text(columnText(row[col::AmContrato]), QStringLiteral("CONTRATO"), 30),
-               Vazio(1),
+               spaces(1),
                l.text(columnText(row[col::AmAditivo]), QStringLiteral("ADITIVO"), 16),
                l.leading(columnText(row[col::AmObjeto]), QStringLiteral("OBJETO"), 145),
-               Vazio(5),
+               spaces(5),
                QStringLiteral("00"),
                l.money(row[col::AmValor], QStringLiteral("VALOR"), 14),
                inicio,
                fim,
                dateField(row[col::AmAssinatura]),
                dateField(row[col::AmPublicacao]),
-               Vazio(7)}));
+               spaces(7)}));
 }
 
 void ProcurementFile::writeBody()

@@ -67,7 +67,7 @@ private:
 
 QString date(const QVariant& v)
 {
-    return TamString(columnText(v), 10);
+    return fitText(columnText(v), 10);
 }
 
 int WorksFile::startSection(SqlQuery& q, const SqlText& sql)
@@ -120,8 +120,8 @@ void WorksFile::writeWork(const SqlQuery& q)
                l.money(q.value(QStringLiteral("VLRORCAMENTO")), QStringLiteral("VLRORCAMENTO"), 14),
                l.text(columnText(q.value(QStringLiteral("PROJETOEXISTENTE"))), QStringLiteral("PROJETOEXISTENTE"), 255),
                l.text(columnText(q.value(QStringLiteral("OBS"))), QStringLiteral("OBS"), 100),
-               Vazio(10),
-               Vazio(1)}));
+               spaces(10),
+               spaces(1)}));
 }
 
 void WorksFile::writeContract(const SqlQuery& q)

@@ -95,7 +95,7 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
                    c.bimester,
                    c.year,
                    processo,
-                   Vazio(1),
+                   spaces(1),
                    l.text(columnText(advances.value(OrgaoBeneficiado)), QStringLiteral("ORGAO BENEFICIADO"), 50),
                    l.leading(columnText(advances.value(Objeto)), QStringLiteral("OBJETO"), 50),
                    columnText(advances.value(FundamentacaoLegal)),
@@ -106,7 +106,7 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
                    l.text(columnText(advances.value(DataConcessao)), QStringLiteral("DATA DA CONCESSAO"), 10),
                    l.text(empenho, QStringLiteral("EMPENHO"), 12),
                    l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14),
-                   Vazio(4)}));
+                   spaces(4)}));
 
         accounting.exec(accountingQuery(c, advances.value(Empenho)).values);
         while (accounting.next()) {
@@ -118,14 +118,14 @@ void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
                        c.bimester,
                        c.year,
                        returnProcess,
-                       Vazio(1),
+                       spaces(1),
                        dateField(accounting.value(AcDataEntrega)),
                        r.text(columnText(accounting.value(AcPrazo)), QStringLiteral("PRAZO"), 10),
                        r.money(accounting.value(AcValor), QStringLiteral("VALOR"), 14),
                        r.money(accounting.value(AcSaldo), QStringLiteral("SALDO"), 14),
                        dateField(accounting.value(AcDataRecolhimento)),
                        dateField(accounting.value(AcDataPrestacao)),
-                       Vazio(134)}));
+                       spaces(134)}));
         }
 
         p.setFileValue(++done);

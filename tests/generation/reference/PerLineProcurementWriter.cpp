@@ -177,18 +177,18 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
                c_.bimester,
                c_.year,
                processo,
-               Vazio(1),
+               spaces(1),
                l.text(columnText(q.value(col::NumLicitacao)), QStringLiteral("NUMERO DA LICITACAO"), 30),
                l.leading(columnText(q.value(col::Objeto)), QStringLiteral("OBJETO"), 145),
-               Vazio(5),
+               spaces(5),
                l.text(columnText(q.value(col::Modalidade)), QStringLiteral("MODALIDADE"), 2),
                l.text(columnText(q.value(col::Fundamento)), QStringLiteral("FUNDAMENTO"), 2),
                emissao,
                publicacao,
                l.text(columnText(q.value(col::Recibo)), QStringLiteral("RECIBO"), 11),
                l.money(q.value(col::Valor), QStringLiteral("VALOR"), 14),
-               Vazio(1),
-               Vazio(13)}));
+               spaces(1),
+               spaces(13)}));
 }
 
 // The supplier kind code as a number ("01" gives "1", none gives "0"). A code that is
@@ -208,7 +208,7 @@ QString ProcurementFile::supplierKind(const QVariant& codtip, const QVariant& co
     for (const QChar ch : code)
         if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
             digits += ch;
-    return TamValor(digits, 1);
+    return fitNumber(digits, 1);
 }
 
 void ProcurementFile::writeParticipant(const QVariant& numlic)
@@ -237,13 +237,13 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
                c_.bimester,
                c_.year,
                processo,
-               Vazio(1),
+               spaces(1),
                l.digits(kind, QStringLiteral("TIPO DO DOCUMENTO"), 1),
                documento,
                l.leading(columnText(participants_.value(col::PartNome)), QStringLiteral("NOME"), 50),
                l.leading(itemRuns(won), QStringLiteral("ITENS"), 50),
                l.money(total, QStringLiteral("VALOR"), 14),
-               Vazio(94)}));
+               spaces(94)}));
 }
 
 void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QString>& procedureProcess)
@@ -282,14 +282,14 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
                c_.year,
                documento,
                processo,
-               Vazio(1),
+               spaces(1),
                l.text(columnText(q.value(col::ContContrato)), QStringLiteral("CONTRATO"), 30),
                l.money(q.value(col::ContValor), QStringLiteral("VALOR"), 14),
                inicio,
                fim,
                assinatura,
                publicacao,
-               Vazio(145)}));
+               spaces(145)}));
 }
 
 void ProcurementFile::writeAmendments(const QVariant& contrato)
@@ -309,17 +309,17 @@ void ProcurementFile::writeAmendments(const QVariant& contrato)
                    c_.bimester,
                    c_.year,
                    l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30),
-                   Vazio(1),
+                   spaces(1),
                    l.text(columnText(amendments_.value(col::AmAditivo)), QStringLiteral("ADITIVO"), 16),
                    l.leading(columnText(amendments_.value(col::AmObjeto)), QStringLiteral("OBJETO"), 145),
-                   Vazio(5),
+                   spaces(5),
                    QStringLiteral("00"),
                    l.money(amendments_.value(col::AmValor), QStringLiteral("VALOR"), 14),
                    inicio,
                    fim,
                    dateField(amendments_.value(col::AmAssinatura)),
                    dateField(amendments_.value(col::AmPublicacao)),
-                   Vazio(7)}));
+                   spaces(7)}));
     }
 }
 

@@ -191,7 +191,7 @@ void PerLineRevenueWriter::writeBody(RunContext& c, const QString& key)
         f.writeLine(fieldsInOrder({QStringLiteral("1"),
                    l.text(sources.value(0).toString(), QStringLiteral("FONTE DE RECURSO"), 3),
                    l.text(sources.value(1).toString(), QStringLiteral("NOME DA FONTE"), 255),
-                   Vazio(11),
+                   spaces(11),
                    f.seqField()}));
         p.pump();
     }
@@ -228,7 +228,7 @@ void PerLineRevenueWriter::writeBody(RunContext& c, const QString& key)
                    l.money(realizBim, QStringLiteral("REALIZADA NO BIMESTRE"), 14),
                    l.money(realizExerc, QStringLiteral("REALIZADA NO EXERCICIO"), 14),
                    l.text(fonte, QStringLiteral("FONTE DE RECURSO"), 3),
-                   Vazio(80),
+                   spaces(80),
                    f.seqField()}));
         p.setFileValue(++done);
         p.pump();
