@@ -1,5 +1,5 @@
 #pragma once
-// What TFrmUnidadeOrcam does without the window: the budget units (TABUNIDADE,
+// What BudgetUnitsWindow does without the window: the budget units (TABUNIDADE,
 // power 99 left out) with the number and date of their law, browse and change mode,
 // and the save.
 #include "registries/ChangeApplier.h"

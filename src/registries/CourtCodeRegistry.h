@@ -1,5 +1,5 @@
 #pragma once
-// What TFrmEntidade and TFrmFundos do without the window: the list of entities
+// What EntityCodesWindow and FundCodesWindow do without the window: the list of entities
 // (TABEMPRESA) or funds (CADFUNDO) whose court code COD_TCE is typed in the grid,
 // browse and change mode, and the save.
 #include "registries/ChangeApplier.h"

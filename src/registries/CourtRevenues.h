@@ -1,7 +1,7 @@
 #pragma once
 // The court code documents of the tables directory as the maintenance windows read
-// them: the court revenue table (lookup of TFrmPesTCE) and the court revenue
-// classification (automatic classification of TFrmClassRec).
+// them: the court revenue table (lookup of CourtRevenueLookupWindow) and the court revenue
+// classification (automatic classification of RevenueClassificationWindow).
 #include "registries/RecordSet.h"
 
 #include <QHash>

@@ -1,5 +1,5 @@
 #pragma once
-// What TFrmDeducao does without the window: the deduction group of the budget
+// What DeductionRevenuesWindow does without the window: the deduction group of the budget
 // (95: RECORC_DEDUCOES, 97: the RECDIS lines of group 97), its list with each
 // revenue's description, the court code chosen in the lookup, and the save, whose
 // refused rows are told through the error translation.

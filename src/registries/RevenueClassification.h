@@ -1,5 +1,5 @@
 #pragma once
-// What TFrmClassRec does with the local revenues (RECTAB) and their court revenue
+// What RevenueClassificationWindow does with the local revenues (RECTAB) and their court revenue
 // code COD_TCE, without the window: the list, browse and change mode, the search,
 // the assignment of a code chosen in the court revenue lookup (to one revenue or to
 // every revenue sharing the old code), the save, and the automatic classification

@@ -31,7 +31,7 @@ enum class WorksLookupKind { Entities, Works, Contracts };
 
 struct WorksLookup {
     WorksLookupKind kind;
-    QString className;      // TFrmLocEmpresa, TFrmLocObra, TFrmLocContObra
+    QString className;      // CompanyLookupWindow, WorkLookupWindow, WorkContractLookupWindow
     QString caption;        // window caption
     QString title;          // title band
     QString query;
@@ -44,7 +44,7 @@ struct WorksLookup {
 };
 
 struct WorksTable {
-    QString className;      // TFrmCadObra ...
+    QString className;      // WorksRegisterWindow ...
     QString table;
     QString title;          // title band
     QList<QList<WorksField>> lines;   // entry fields, line by line, in screen order

@@ -51,15 +51,15 @@ AnnexChoiceBox::AnnexChoiceBox(QWidget* parent)
 
     auto* folderCaption = new QLabel(QStringLiteral("Pasta onde os arquivos serão salvos"), this);
     folderCaption->setObjectName(QStringLiteral("LblLocal"));
-    edtLocal_ = new QLineEdit(this);
-    edtLocal_->setObjectName(QStringLiteral("edtLocal"));
-    edtLocal_->setReadOnly(true);
-    folderCaption->setBuddy(edtLocal_);
-    pesp_ = new QToolButton(this);
-    pesp_->setObjectName(QStringLiteral("pesp"));
-    pesp_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    pesp_->setToolTip(QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"));
-    pesp_->setFocusPolicy(Qt::StrongFocus);
+    folder_ = new QLineEdit(this);
+    folder_->setObjectName(QStringLiteral("edtLocal"));
+    folder_->setReadOnly(true);
+    folderCaption->setBuddy(folder_);
+    folderButton_ = new QToolButton(this);
+    folderButton_->setObjectName(QStringLiteral("pesp"));
+    folderButton_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    folderButton_->setToolTip(QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"));
+    folderButton_->setFocusPolicy(Qt::StrongFocus);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PgArquivos"));
@@ -72,8 +72,8 @@ AnnexChoiceBox::AnnexChoiceBox(QWidget* parent)
     auto* folderRow = new QHBoxLayout;
     folderRow->setSpacing(4);
     folderRow->addWidget(folderCaption);
-    folderRow->addWidget(edtLocal_, 1);
-    folderRow->addWidget(pesp_);
+    folderRow->addWidget(folder_, 1);
+    folderRow->addWidget(folderButton_);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     layout->addLayout(folderRow);
@@ -84,8 +84,8 @@ QWidget* AnnexChoiceBox::newBimonthlyPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TsBimestral"));
-    ckBimTodos_ = newTickAllBox(page, "CkBimTodos");
-    QGridLayout* grid = newTickAllPage(page, ckBimTodos_);
+    allBimonthly_ = newTickAllBox(page, "CkBimTodos");
+    QGridLayout* grid = newTickAllPage(page, allBimonthly_);
     addCheckBoxes(page, grid, 2, 3,
                   {{"rbdesbbaas", "Anexo 01 (DESBBAAS)"},
                    {"rbrecbbaas", "Anexo 01 (RECBBAAS)"},
@@ -104,8 +104,8 @@ QWidget* AnnexChoiceBox::newAnnualPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TsAnual"));
-    ckAnualTodos_ = newTickAllBox(page, "CkAnualTodos");
-    QGridLayout* grid = newTickAllPage(page, ckAnualTodos_);
+    allAnnual_ = newTickAllBox(page, "CkAnualTodos");
+    QGridLayout* grid = newTickAllPage(page, allAnnual_);
     annual_ = addCheckBoxes(page, grid, 2, 3,
                             {{"CkAnx29", "Anexo 29"},
                              {"CkAnx30", "Anexo 30"},

@@ -15,11 +15,11 @@ class AnnexChoiceBox : public QGroupBox {
 public:
     explicit AnnexChoiceBox(QWidget* parent = nullptr);
 
-    QLineEdit* folderBox() const { return edtLocal_; }
-    QToolButton* folderButton() const { return pesp_; }
+    QLineEdit* folderBox() const { return folder_; }
+    QToolButton* folderButton() const { return folderButton_; }
     QTabWidget* tabs() const { return tabs_; }
-    QCheckBox* bimonthlyTickAll() const { return ckBimTodos_; }
-    QCheckBox* annualTickAll() const { return ckAnualTodos_; }
+    QCheckBox* bimonthlyTickAll() const { return allBimonthly_; }
+    QCheckBox* annualTickAll() const { return allAnnual_; }
     const QList<QCheckBox*>& annualBoxes() const { return annual_; }
 
     // The "Anual" tab: shown for the sixth bimester only. Hiding it brings
@@ -31,13 +31,13 @@ private:
     QWidget* newBimonthlyPage();
     QWidget* newAnnualPage();
 
-    QLineEdit* edtLocal_ = nullptr;
-    QToolButton* pesp_ = nullptr;
+    QLineEdit* folder_ = nullptr;
+    QToolButton* folderButton_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* bimonthlyPage_ = nullptr;
     QWidget* annualPage_ = nullptr;
-    QCheckBox* ckBimTodos_ = nullptr;
-    QCheckBox* ckAnualTodos_ = nullptr;
+    QCheckBox* allBimonthly_ = nullptr;
+    QCheckBox* allAnnual_ = nullptr;
     QList<QCheckBox*> annual_;
 };
 

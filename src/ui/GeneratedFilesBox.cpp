@@ -69,47 +69,47 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
 
     auto* fileCaption = new QLabel(QStringLiteral("Arquivo Atual"), this);
     fileCaption->setObjectName(QStringLiteral("LblArquivoAtual"));
-    p1_ = newBar(this, "p1");
+    fileBar_ = newBar(this, "p1");
     auto* overallCaption =
         new QLabel(QStringLiteral("Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas"), this);
     overallCaption->setObjectName(QStringLiteral("LblProgressoGeral"));
-    p2_ = newBar(this, "p2");
+    overallBar_ = newBar(this, "p2");
 
-    gerar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
+    generate_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton),
                              QStringLiteral("&Gerar Arquivos"), this);
-    gerar_->setObjectName(QStringLiteral("gerar"));
-    historico_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+    generate_->setObjectName(QStringLiteral("gerar"));
+    history_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                  QStringLiteral("&Histórico..."), this);
-    historico_->setObjectName(QStringLiteral("historico"));
-    historico_->setToolTip(QStringLiteral("As gerações guardadas no histórico, e o que mudou num anexo de uma "
+    history_->setObjectName(QStringLiteral("historico"));
+    history_->setToolTip(QStringLiteral("As gerações guardadas no histórico, e o que mudou num anexo de uma "
                                           "geração para outra."));
-    fechar_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+    close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("Fecha&r"), this);
-    fechar_->setObjectName(QStringLiteral("fechar"));
+    close_->setObjectName(QStringLiteral("fechar"));
     // Always in its place, enabled only while a run works: stops it before its next
     // line (Alt+C, or Escape anywhere in the window, do the same).
-    cancelar_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("&Cancelar"), this);
-    cancelar_->setObjectName(QStringLiteral("cancelar"));
-    cancelar_->setToolTip(QStringLiteral("Interrompe a geração (Esc): o arquivo em andamento não é gravado e os da "
+    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserStop), QStringLiteral("&Cancelar"), this);
+    cancel_->setObjectName(QStringLiteral("cancelar"));
+    cancel_->setToolTip(QStringLiteral("Interrompe a geração (Esc): o arquivo em andamento não é gravado e os da "
                                          "geração anterior ficam como estavam."));
-    cancelar_->setEnabled(false);
-    for (QPushButton* b : {gerar_, historico_, fechar_, cancelar_}) b->setMinimumSize(150, 30);
+    cancel_->setEnabled(false);
+    for (QPushButton* b : {generate_, history_, close_, cancel_}) b->setMinimumSize(150, 30);
 
     // The bars on the left, the buttons beside them, two by two: starting and
     // stopping a run on the left, the history and closing on the right.
     auto* bars = new QVBoxLayout;
     bars->setSpacing(2);
     bars->addWidget(fileCaption);
-    bars->addWidget(p1_);
+    bars->addWidget(fileBar_);
     bars->addSpacing(4);
     bars->addWidget(overallCaption);
-    bars->addWidget(p2_);
+    bars->addWidget(overallBar_);
     auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
-    buttons->addWidget(gerar_, 0, 0);
-    buttons->addWidget(historico_, 0, 1);
-    buttons->addWidget(cancelar_, 1, 0);
-    buttons->addWidget(fechar_, 1, 1);
+    buttons->addWidget(generate_, 0, 0);
+    buttons->addWidget(history_, 0, 1);
+    buttons->addWidget(cancel_, 1, 0);
+    buttons->addWidget(close_, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(16);
     bottom->addLayout(bars, 1);

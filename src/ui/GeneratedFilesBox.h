@@ -17,12 +17,12 @@ public:
     explicit GeneratedFilesBox(QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return list_; }
-    QProgressBar* fileBar() const { return p1_; }
-    QProgressBar* overallBar() const { return p2_; }
-    QPushButton* gerarButton() const { return gerar_; }
-    QPushButton* historicoButton() const { return historico_; }
-    QPushButton* fecharButton() const { return fechar_; }
-    QPushButton* cancelarButton() const { return cancelar_; }
+    QProgressBar* fileBar() const { return fileBar_; }
+    QProgressBar* overallBar() const { return overallBar_; }
+    QPushButton* generateButton() const { return generate_; }
+    QPushButton* historyButton() const { return history_; }
+    QPushButton* closeButton() const { return close_; }
+    QPushButton* cancelButton() const { return cancel_; }
 
     // The list never shows fewer rows than this without scrolling.
     static constexpr int kListRows = 6;
@@ -31,12 +31,12 @@ private:
     QWidget* newLegend();
 
     QTreeWidget* list_ = nullptr;
-    QProgressBar* p1_ = nullptr;
-    QProgressBar* p2_ = nullptr;
-    QPushButton* gerar_ = nullptr;
-    QPushButton* historico_ = nullptr;
-    QPushButton* fechar_ = nullptr;
-    QPushButton* cancelar_ = nullptr;
+    QProgressBar* fileBar_ = nullptr;
+    QProgressBar* overallBar_ = nullptr;
+    QPushButton* generate_ = nullptr;
+    QPushButton* history_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 } // namespace tcezq

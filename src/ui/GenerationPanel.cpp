@@ -51,25 +51,25 @@ GenerationPanel::GenerationPanel(Dialogs& dialogs, QWidget* parent) : QFrame(par
 
     // Created in the order the focus should travel.
     QGroupBox* filter = newFilterBox();
-    GbEnt_ = newEntityBox();
-    GbVin_ = newFundBox();
+    entityGroup_ = newEntityBox();
+    fundGroup_ = newFundBox();
     QGroupBox* bimester = newBimesterBox();
     QGroupBox* kind = newFileKindBox();
     annexes_ = new AnnexChoiceBox(this);
     QGroupBox* imports = newImportBox();
     files_ = new GeneratedFilesBox(this);
 
-    gerar_ = files_->gerarButton();
-    fechar_ = files_->fecharButton();
+    generate_ = files_->generateButton();
+    close_ = files_->closeButton();
 
     // Entity and fund groups share one place; the filter radios choose which shows.
-    GbVin_->hide();
-    GbVin_->setMinimumHeight(GbEnt_->sizeHint().height());
+    fundGroup_->hide();
+    fundGroup_->setMinimumHeight(entityGroup_->sizeHint().height());
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(8);
     top->addWidget(filter, 0, 0);
-    top->addWidget(GbEnt_, 0, 1);
-    top->addWidget(GbVin_, 0, 1);
+    top->addWidget(entityGroup_, 0, 1);
+    top->addWidget(fundGroup_, 0, 1);
     top->addWidget(bimester, 0, 2);
     top->addWidget(kind, 0, 3);
     top->setColumnStretch(1, 1);
@@ -92,16 +92,16 @@ GenerationPanel::GenerationPanel(Dialogs& dialogs, QWidget* parent) : QFrame(par
     layout->addWidget(newTitleBar());
     layout->addLayout(body, 1);
 
-    connect(annexes_->bimonthlyTickAll(), &QCheckBox::toggled, this, &GenerationPanel::CkBimTodosClick);
-    connect(annexes_->annualTickAll(), &QCheckBox::toggled, this, &GenerationPanel::CkAnualTodosClick);
-    connect(annexes_->folderButton(), &QToolButton::clicked, this, &GenerationPanel::pespClick);
-    connect(gerar_, &QPushButton::clicked, this, &GenerationPanel::gerarClicked);
-    connect(fechar_, &QPushButton::clicked, this, &GenerationPanel::fecharClicked);
-    connect(files_->historicoButton(), &QPushButton::clicked, this, &GenerationPanel::historicoClicked);
-    connect(files_->cancelarButton(), &QPushButton::clicked, this, &GenerationPanel::cancelarClicked);
+    connect(annexes_->bimonthlyTickAll(), &QCheckBox::toggled, this, &GenerationPanel::allBimonthlyClicked);
+    connect(annexes_->annualTickAll(), &QCheckBox::toggled, this, &GenerationPanel::allAnnualClicked);
+    connect(annexes_->folderButton(), &QToolButton::clicked, this, &GenerationPanel::browseOutputFolder);
+    connect(generate_, &QPushButton::clicked, this, &GenerationPanel::generateClicked);
+    connect(close_, &QPushButton::clicked, this, &GenerationPanel::closeClicked);
+    connect(files_->historyButton(), &QPushButton::clicked, this, &GenerationPanel::historyClicked);
+    connect(files_->cancelButton(), &QPushButton::clicked, this, &GenerationPanel::cancelClicked);
     connect(files_->list(), &QTreeWidget::itemDoubleClicked, this, &GenerationPanel::fileListDoubleClicked);
     FocusKeys::install(annexes_->folderBox());
-    FocusKeys::install(bim_ref_);
+    FocusKeys::install(bimester_);
     markUnavailableAnnexes();
 }
 
@@ -130,56 +130,56 @@ QWidget* GenerationPanel::newTitleBar()
 QGroupBox* GenerationPanel::newFilterBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Tipo de Filtro"), "GbFiltro");
-    RbEnt_ = newRadio(box, QStringLiteral("Entidade"), "RbEnt", true);
-    rbfundo_ = newRadio(box, QStringLiteral("Fundo"), "rbfundo", false);
+    entityScope_ = newRadio(box, QStringLiteral("Entidade"), "RbEnt", true);
+    fundScope_ = newRadio(box, QStringLiteral("Fundo"), "rbfundo", false);
     auto* row = new QHBoxLayout(box);
-    row->addWidget(RbEnt_);
-    row->addWidget(rbfundo_);
-    connect(RbEnt_, &QRadioButton::clicked, this, &GenerationPanel::RbEntClick);
-    connect(rbfundo_, &QRadioButton::clicked, this, &GenerationPanel::rbfundoClick);
+    row->addWidget(entityScope_);
+    row->addWidget(fundScope_);
+    connect(entityScope_, &QRadioButton::clicked, this, &GenerationPanel::entityScopeChosen);
+    connect(fundScope_, &QRadioButton::clicked, this, &GenerationPanel::fundScopeChosen);
     return box;
 }
 
 QGroupBox* GenerationPanel::newEntityBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Entidade"), "GbEnt");
-    cbent_ = new QComboBox(box);
-    cbent_->setObjectName(QStringLiteral("cbent"));
-    cbent_->setMinimumWidth(180);
-    cbent_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    entities_ = new QComboBox(box);
+    entities_->setObjectName(QStringLiteral("cbent"));
+    entities_->setMinimumWidth(180);
+    entities_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* row = new QHBoxLayout(box);
-    row->addWidget(cbent_);
+    row->addWidget(entities_);
     return box;
 }
 
 QGroupBox* GenerationPanel::newFundBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Fundo"), "GbVin");
-    edfundo_ = new QLineEdit(box);
-    edfundo_->setObjectName(QStringLiteral("edfundo"));
-    edfundo_->setMaxLength(3);
-    edfundo_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), edfundo_));
-    edfundo_->setFixedWidth(edfundo_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    edfundo_->installEventFilter(this);
-    lblfundo_ = new QLabel(box);
-    lblfundo_->setObjectName(QStringLiteral("lblfundo"));
+    fundCode_ = new QLineEdit(box);
+    fundCode_->setObjectName(QStringLiteral("edfundo"));
+    fundCode_->setMaxLength(3);
+    fundCode_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), fundCode_));
+    fundCode_->setFixedWidth(fundCode_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    fundCode_->installEventFilter(this);
+    fundName_ = new QLabel(box);
+    fundName_->setObjectName(QStringLiteral("lblfundo"));
     auto* row = new QHBoxLayout(box);
-    row->addWidget(edfundo_);
-    row->addWidget(lblfundo_, 1);
+    row->addWidget(fundCode_);
+    row->addWidget(fundName_, 1);
     return box;
 }
 
 QGroupBox* GenerationPanel::newBimesterBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Bimestre de Refêrencia"), "GbBimestre");
-    bim_ref_ = new QComboBox(box);
-    bim_ref_->setObjectName(QStringLiteral("bim_ref"));
+    bimester_ = new QComboBox(box);
+    bimester_->setObjectName(QStringLiteral("bim_ref"));
     for (int b = 1; b <= 6; ++b)
-        bim_ref_->addItem(QStringLiteral("%1º BIMESTRE").arg(b));
-    bim_ref_->setCurrentIndex(0);
+        bimester_->addItem(QStringLiteral("%1º BIMESTRE").arg(b));
+    bimester_->setCurrentIndex(0);
     auto* row = new QHBoxLayout(box);
-    row->addWidget(bim_ref_);
-    connect(bim_ref_, &QComboBox::currentIndexChanged, this, &GenerationPanel::bim_refChange);
+    row->addWidget(bimester_);
+    connect(bimester_, &QComboBox::currentIndexChanged, this, &GenerationPanel::bimesterChanged);
     return box;
 }
 
@@ -188,29 +188,29 @@ QGroupBox* GenerationPanel::newFileKindBox()
     QGroupBox* box = newGroup(this, QStringLiteral("Tipo do Arquivo"), "GbTipoArquivo");
     auto* row = new QHBoxLayout(box);
     row->addWidget(newRadio(box, QStringLiteral("&Original"), "RBOriginal", true));
-    RBRegeracao_ = newRadio(box, QStringLiteral("&Regeração"), "RBRegeracao", false);
-    row->addWidget(RBRegeracao_);
+    regeneration_ = newRadio(box, QStringLiteral("&Regeração"), "RBRegeracao", false);
+    row->addWidget(regeneration_);
     return box;
 }
 
 QGroupBox* GenerationPanel::newImportBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Importação Automática"), "GbImportacao");
-    CkAutTodos_ = newTickAllBox(box, "CkAutTodos");
+    allImports_ = newTickAllBox(box, "CkAutTodos");
     auto* line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(3);
-    grid->addWidget(CkAutTodos_, 0, 0, 1, 2);
+    grid->addWidget(allImports_, 0, 0, 1, 2);
     grid->addWidget(line, 1, 0, 1, 2);
     imports_ = addCheckBoxes(box, grid, 2, 2,
                              {{"Imp3", "Anexo 03"}, {"Imp5", "Anexo 05"}, {"Imp6", "Anexo 06"},
                               {"Imp7", "Anexo 07"}, {"Imp11", "Anexo 11"}, {"Imp12", "Anexo 12"},
                               {"Imp15", "Anexo 15"}, {"Imp16", "Anexo 16"}, {"Imp26", "Anexo 26"}});
     grid->setRowStretch(grid->rowCount(), 1);
-    connect(CkAutTodos_, &QCheckBox::toggled, this, &GenerationPanel::CkAutTodosClick);
+    connect(allImports_, &QCheckBox::toggled, this, &GenerationPanel::allImportsClicked);
     return box;
 }
 
@@ -222,11 +222,11 @@ QProgressBar* GenerationPanel::overallBar() const { return files_->overallBar();
 RunChoices GenerationPanel::runChoices() const
 {
     RunChoices choices;
-    choices.fundScope = rbfundo_->isChecked();
-    choices.fundCode = edfundo_->text();
-    choices.entityItem = cbent_->currentText();
-    choices.bimester = bim_ref_->currentIndex() + 1;
-    choices.regeneration = RBRegeracao_->isChecked();
+    choices.fundScope = fundScope_->isChecked();
+    choices.fundCode = fundCode_->text();
+    choices.entityItem = entities_->currentText();
+    choices.bimester = bimester_->currentIndex() + 1;
+    choices.regeneration = regeneration_->isChecked();
     choices.outputFolder = folderBox()->text();
     for (const WriterInfo& writer : writerTable()) {
         const auto* box = findChild<QCheckBox*>(writer.boxName);
@@ -239,21 +239,21 @@ RunChoices GenerationPanel::runChoices() const
     return choices;
 }
 
-QPushButton* GenerationPanel::cancelarButton() const
+QPushButton* GenerationPanel::cancelButton() const
 {
-    return files_->cancelarButton();
+    return files_->cancelButton();
 }
 
-QPushButton* GenerationPanel::historicoButton() const
+QPushButton* GenerationPanel::historyButton() const
 {
-    return files_->historicoButton();
+    return files_->historyButton();
 }
 
 void GenerationPanel::setEntities(const QStringList& items)
 {
-    cbent_->clear();
-    cbent_->addItems(items);
-    cbent_->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    entities_->clear();
+    entities_->addItems(items);
+    entities_->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 
 void GenerationPanel::setAnnualTabVisible(bool visible)
@@ -266,9 +266,9 @@ bool GenerationPanel::annualTabVisible() const
     return annexes_->annualVisible();
 }
 
-void GenerationPanel::bim_refChange()
+void GenerationPanel::bimesterChanged()
 {
-    if (bim_ref_->currentIndex() == 5) {
+    if (bimester_->currentIndex() == 5) {
         annexes_->setAnnualVisible(true);
         return;
     }
@@ -277,39 +277,39 @@ void GenerationPanel::bim_refChange()
     annexes_->setAnnualVisible(false);
 }
 
-void GenerationPanel::RbEntClick()
+void GenerationPanel::entityScopeChosen()
 {
-    if (!RbEnt_->isChecked()) return;
-    GbEnt_->show();
-    GbVin_->hide();
-    GbVin_->setMinimumHeight(GbEnt_->sizeHint().height());
+    if (!entityScope_->isChecked()) return;
+    entityGroup_->show();
+    fundGroup_->hide();
+    fundGroup_->setMinimumHeight(entityGroup_->sizeHint().height());
 }
 
-void GenerationPanel::rbfundoClick()
+void GenerationPanel::fundScopeChosen()
 {
-    if (!rbfundo_->isChecked()) return;
-    GbVin_->show();
-    GbEnt_->hide();
+    if (!fundScope_->isChecked()) return;
+    fundGroup_->show();
+    entityGroup_->hide();
 }
 
-void GenerationPanel::CkBimTodosClick()
+void GenerationPanel::allBimonthlyClicked()
 {
     setCheckedByPrefix(this, QStringLiteral("RB"), annexes_->bimonthlyTickAll()->isChecked());
 }
 
-void GenerationPanel::CkAnualTodosClick()
+void GenerationPanel::allAnnualClicked()
 {
     const bool checked = annexes_->annualTickAll()->isChecked();
     for (QCheckBox* box : annexes_->annualBoxes())
         if (!isUnavailable(box)) box->setChecked(checked);
 }
 
-void GenerationPanel::CkAutTodosClick()
+void GenerationPanel::allImportsClicked()
 {
-    setCheckedByPrefix(this, QStringLiteral("IMP"), CkAutTodos_->isChecked());
+    setCheckedByPrefix(this, QStringLiteral("IMP"), allImports_->isChecked());
 }
 
-void GenerationPanel::pespClick()
+void GenerationPanel::browseOutputFolder()
 {
     const QString folder = dialogs_.chooseFolder(QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"));
     if (folder.isEmpty()) return;
@@ -321,7 +321,7 @@ bool GenerationPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the box for another control of the window; switching to another window
     // or opening a menu is not leaving it.
-    if (watched == edfundo_ && event->type() == QEvent::FocusOut) {
+    if (watched == fundCode_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             emit fundBoxLeft();

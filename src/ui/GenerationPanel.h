@@ -41,35 +41,35 @@ public:
     void setAnnualTabVisible(bool visible);
     bool annualTabVisible() const;
 
-    QComboBox* entityBox() const { return cbent_; }
-    QComboBox* bimesterBox() const { return bim_ref_; }
-    QLineEdit* fundBox() const { return edfundo_; }
-    QLabel* fundName() const { return lblfundo_; }
+    QComboBox* entityBox() const { return entities_; }
+    QComboBox* bimesterBox() const { return bimester_; }
+    QLineEdit* fundBox() const { return fundCode_; }
+    QLabel* fundName() const { return fundName_; }
     QLineEdit* folderBox() const;
     QTreeWidget* fileList() const;
     QProgressBar* fileBar() const;
     QProgressBar* overallBar() const;
-    QPushButton* gerarButton() const { return gerar_; }
-    QPushButton* historicoButton() const;
-    QPushButton* fecharButton() const { return fechar_; }
-    QPushButton* cancelarButton() const;
+    QPushButton* generateButton() const { return generate_; }
+    QPushButton* historyButton() const;
+    QPushButton* closeButton() const { return close_; }
+    QPushButton* cancelButton() const;
 
 signals:
-    void gerarClicked();
-    void fecharClicked();
-    void historicoClicked();
-    void cancelarClicked();
+    void generateClicked();
+    void closeClicked();
+    void historyClicked();
+    void cancelClicked();
     void fundBoxLeft();            // edfundo lost the focus
     void fileListDoubleClicked();  // lstArqs
 
 public slots:
-    void bim_refChange();
-    void RbEntClick();
-    void rbfundoClick();
-    void CkBimTodosClick();
-    void CkAnualTodosClick();
-    void CkAutTodosClick();
-    void pespClick();
+    void bimesterChanged();
+    void entityScopeChosen();
+    void fundScopeChosen();
+    void allBimonthlyClicked();
+    void allAnnualClicked();
+    void allImportsClicked();
+    void browseOutputFolder();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,21 +85,21 @@ private:
     void markUnavailableAnnexes();
 
     Dialogs& dialogs_;
-    QRadioButton* RbEnt_ = nullptr;
-    QRadioButton* rbfundo_ = nullptr;
-    QRadioButton* RBRegeracao_ = nullptr;
-    QGroupBox* GbEnt_ = nullptr;
-    QGroupBox* GbVin_ = nullptr;
-    QComboBox* cbent_ = nullptr;
-    QLineEdit* edfundo_ = nullptr;
-    QLabel* lblfundo_ = nullptr;
-    QComboBox* bim_ref_ = nullptr;
+    QRadioButton* entityScope_ = nullptr;
+    QRadioButton* fundScope_ = nullptr;
+    QRadioButton* regeneration_ = nullptr;
+    QGroupBox* entityGroup_ = nullptr;
+    QGroupBox* fundGroup_ = nullptr;
+    QComboBox* entities_ = nullptr;
+    QLineEdit* fundCode_ = nullptr;
+    QLabel* fundName_ = nullptr;
+    QComboBox* bimester_ = nullptr;
     AnnexChoiceBox* annexes_ = nullptr;
-    QCheckBox* CkAutTodos_ = nullptr;
+    QCheckBox* allImports_ = nullptr;
     QList<QCheckBox*> imports_;
     GeneratedFilesBox* files_ = nullptr;
-    QPushButton* gerar_ = nullptr;
-    QPushButton* fechar_ = nullptr;
+    QPushButton* generate_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 } // namespace tcezq

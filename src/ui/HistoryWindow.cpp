@@ -131,10 +131,10 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     connect(bimFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
     connect(annexFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::filterChanged);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
-    connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareClick);
-    connect(compareFolder_, &QPushButton::clicked, this, &HistoryWindow::compareFolderClick);
+    connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareClicked);
+    connect(compareFolder_, &QPushButton::clicked, this, &HistoryWindow::compareFolderClicked);
     connect(verify_, &QPushButton::clicked, this, &HistoryWindow::verifyClick);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, &HistoryWindow::compareClick);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &HistoryWindow::compareClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     reload();
 }
@@ -226,7 +226,7 @@ void HistoryWindow::selectionChanged()
     compareFolder_->setEnabled(annexChosen && runs.size() == 1);
 }
 
-void HistoryWindow::compareClick()
+void HistoryWindow::compareClicked()
 {
     const QList<const archive::ArchivedRun*> runs = selectedRuns();
     const QString annex = compareAnnex_->currentData().toString();
@@ -251,7 +251,7 @@ void HistoryWindow::compareClick()
                    archive::comparisonReport(c, archive::runName(*older), archive::runName(*newer)));
 }
 
-void HistoryWindow::compareFolderClick()
+void HistoryWindow::compareFolderClicked()
 {
     const QList<const archive::ArchivedRun*> runs = selectedRuns();
     const QString annex = compareAnnex_->currentData().toString();

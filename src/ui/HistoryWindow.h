@@ -43,8 +43,8 @@ public:
 public slots:
     void filterChanged();
     void selectionChanged();
-    void compareClick();
-    void compareFolderClick();
+    void compareClicked();
+    void compareFolderClicked();
     void verifyClick();
 
 private:

@@ -26,10 +26,10 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizeGripEnabled(false);
     auto* marquee = new MarqueeLabel(QStringLiteral("Tribunal de Contas do Estado do Vale Quieto"), 50, this);
     addWidget(pane(marquee, "RzMarqueeStatus1", 200), 1);
-    vr_ = pane(new QLabel(this), "vr", 130);
-    addWidget(vr_);
-    exerc_ = pane(new QLabel(this), "Exerc", 100);
-    addWidget(exerc_);
+    version_ = pane(new QLabel(this), "vr", 130);
+    addWidget(version_);
+    exercise_ = pane(new QLabel(this), "Exerc", 100);
+    addWidget(exercise_);
     auto* clock = new ClockLabel(100, this);
     addWidget(pane(clock, "RzClockStatus1", clock->minimumWidth()));
     addWidget(pane(new QLabel(QStringLiteral("Layout vs. 2013/2014"), this), "StLayout", 140));
@@ -37,12 +37,12 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent)
 
 void MainStatusBar::setVersion(const QString& text)
 {
-    vr_->setText(text);
+    version_->setText(text);
 }
 
 void MainStatusBar::setExerc(const QString& text)
 {
-    exerc_->setText(text);
+    exercise_->setText(text);
 }
 
 } // namespace tcezq

@@ -18,8 +18,8 @@ public slots:
     void setExerc(const QString& text);
 
 private:
-    QLabel* vr_ = nullptr;
-    QLabel* exerc_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* exercise_ = nullptr;
 };
 
 } // namespace tcezq

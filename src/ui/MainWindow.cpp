@@ -46,15 +46,15 @@
 
 namespace tcezq {
 
-TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FrmPrincipaltcezq"));
     setWindowTitle(QStringLiteral("FrmPrincipaltcezq"));
 
     nav_ = new NavigationBar;
-    PnGerar_ = new GenerationPanel(dialogs_);
-    PnGerar_->hide();
+    panel_ = new GenerationPanel(dialogs_);
+    panel_->hide();
 
     auto* work = new QWidget;
     work->setObjectName(QStringLiteral("PnTrabalho"));
@@ -62,13 +62,13 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
     auto* stack = new QGridLayout(work);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(newIdleArea(), 0, 0);
-    stack->addWidget(PnGerar_, 0, 0);
-    PnGerar_->setAutoFillBackground(true);
-    PnGerar_->raise();
+    stack->addWidget(panel_, 0, 0);
+    panel_->setAutoFillBackground(true);
+    panel_->raise();
     // The window is never smaller than the open panel needs, open or not.
-    QSizePolicy policy = PnGerar_->sizePolicy();
+    QSizePolicy policy = panel_->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
-    PnGerar_->setSizePolicy(policy);
+    panel_->setSizePolicy(policy);
 
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(6, 6, 6, 6);
@@ -87,27 +87,27 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
     status_ = new MainStatusBar;
     setStatusBar(status_);
 
-    connect(nav_, &NavigationBar::command, this, &TFrmPrincipaltcezq::runNavCommand);
-    connect(PnGerar_, &GenerationPanel::gerarClicked, this, &TFrmPrincipaltcezq::gerarClick);
-    connect(PnGerar_, &GenerationPanel::fecharClicked, this, &TFrmPrincipaltcezq::fecharClick);
-    connect(PnGerar_, &GenerationPanel::historicoClicked, this, &TFrmPrincipaltcezq::historicoClick);
-    connect(PnGerar_, &GenerationPanel::cancelarClicked, this, &TFrmPrincipaltcezq::cancelarClick);
-    connect(PnGerar_, &GenerationPanel::fundBoxLeft, this, &TFrmPrincipaltcezq::edfundoExit);
-    connect(PnGerar_, &GenerationPanel::fileListDoubleClicked, this, &TFrmPrincipaltcezq::lstArqsDblClick);
+    connect(nav_, &NavigationBar::command, this, &MainWindow::runNavCommand);
+    connect(panel_, &GenerationPanel::generateClicked, this, &MainWindow::runGeneration);
+    connect(panel_, &GenerationPanel::closeClicked, this, &MainWindow::closePanelOrWindow);
+    connect(panel_, &GenerationPanel::historyClicked, this, &MainWindow::openHistory);
+    connect(panel_, &GenerationPanel::cancelClicked, this, &MainWindow::cancelRun);
+    connect(panel_, &GenerationPanel::fundBoxLeft, this, &MainWindow::lookUpFund);
+    connect(panel_, &GenerationPanel::fileListDoubleClicked, this, &MainWindow::openSelectedErrorLog);
     connect(&session_, &Session::exercChanged, status_, &MainStatusBar::setExerc);
 
     newGenerationRun();
 
     fitToScreen();
-    FormCreate();
+    buildWindow();
 }
 
-TFrmPrincipaltcezq::~TFrmPrincipaltcezq() = default;
+MainWindow::~MainWindow() = default;
 
 // The window opens at the size it prefers, but never larger than the screen's room
 // (the task bar and the window manager's frame left out): on a 1024x768 screen every
 // control, Sair and the panel's buttons among them, is on screen.
-void TFrmPrincipaltcezq::fitToScreen()
+void MainWindow::fitToScreen()
 {
     QSize size(1180, 780);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -119,7 +119,7 @@ void TFrmPrincipaltcezq::fitToScreen()
     resize(size.expandedTo(minimumSizeHint()));
 }
 
-QWidget* TFrmPrincipaltcezq::newBanner()
+QWidget* MainWindow::newBanner()
 {
     auto* banner = new QWidget;
     banner->setObjectName(QStringLiteral("PnTopo"));
@@ -145,7 +145,7 @@ QWidget* TFrmPrincipaltcezq::newBanner()
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     exit->setIconSize(QSize(20, 20));
     exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(exit, &QToolButton::clicked, this, &TFrmPrincipaltcezq::SpeedButton1Click);
+    connect(exit, &QToolButton::clicked, this, &MainWindow::requestExit);
 
     // One line, title and subtitle side by side: the height goes to the panel.
     auto* row = new QHBoxLayout(banner);
@@ -158,7 +158,7 @@ QWidget* TFrmPrincipaltcezq::newBanner()
 }
 
 // What the work area shows while the generation panel is closed.
-QWidget* TFrmPrincipaltcezq::newIdleArea()
+QWidget* MainWindow::newIdleArea()
 {
     auto* idle = new QLabel(QStringLiteral("TCE/ZQ"));
     idle->setObjectName(QStringLiteral("PnFundo"));
@@ -174,29 +174,29 @@ QWidget* TFrmPrincipaltcezq::newIdleArea()
     return idle;
 }
 
-void TFrmPrincipaltcezq::FormCreate()
+void MainWindow::buildWindow()
 {
     setWindowTitle(mainCaption(QCoreApplication::applicationFilePath()));
     status_->setVersion(QStringLiteral("Versão: ") + buildInfo());
-    PnGerar_->setAnnualTabVisible(false);
+    panel_->setAnnualTabVisible(false);
 }
 
-void TFrmPrincipaltcezq::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
     // Once the window has been drawn, so that the start-up messages appear over it.
-    QTimer::singleShot(0, this, &TFrmPrincipaltcezq::FormShow);
+    QTimer::singleShot(0, this, &MainWindow::runStartupChecks);
 }
 
-void TFrmPrincipaltcezq::FormShow()
+void MainWindow::runStartupChecks()
 {
     try {
         const StartupResult result = runStartup(session_, dialogs_);
-        PnGerar_->setEntities(result.entities);
+        panel_->setEntities(result.entities);
         QGuiApplication::setApplicationDisplayName(applicationTitle());
-        PnGerar_->setAnnualTabVisible(false);
+        panel_->setAnnualTabVisible(false);
         hasData_ = true;
     } catch (const AppError& error) {
         // The current year's database cannot be reached: say why and stay open,
@@ -207,32 +207,32 @@ void TFrmPrincipaltcezq::FormShow()
     emit startupFinished();
 }
 
-void TFrmPrincipaltcezq::SmGeraTXTClick()
+void MainWindow::showGenerationPanel()
 {
-    if (PnGerar_->isHidden()) PnGerar_->show();
+    if (panel_->isHidden()) panel_->show();
 }
 
-void TFrmPrincipaltcezq::SpeedButton1Click()
+void MainWindow::requestExit()
 {
-    if (!PnGerar_->isHidden()) {
-        PnGerar_->hide();
+    if (!panel_->isHidden()) {
+        panel_->hide();
         return;
     }
     if (dialogs_.askYesNo(QStringLiteral("Atenção"), QStringLiteral("Deseja Finalizar o Módulo TCE/ZQ?"), false))
         close();
 }
 
-void TFrmPrincipaltcezq::cancelarClick()
+void MainWindow::cancelRun()
 {
     if (!running_) return;
     stop_ = true;
     // The focus stays on the list that shows the run rather than falling to the next
     // control when the button goes grey.
-    if (PnGerar_->cancelarButton()->hasFocus()) PnGerar_->fileList()->setFocus(Qt::OtherFocusReason);
-    PnGerar_->cancelarButton()->setEnabled(false);
+    if (panel_->cancelButton()->hasFocus()) panel_->fileList()->setFocus(Qt::OtherFocusReason);
+    panel_->cancelButton()->setEnabled(false);
 }
 
-void TFrmPrincipaltcezq::terminateRequested()
+void MainWindow::terminateRequested()
 {
     closeAfterRun_ = true;
     if (running_)
@@ -241,7 +241,7 @@ void TFrmPrincipaltcezq::terminateRequested()
         close();
 }
 
-void TFrmPrincipaltcezq::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (running_) {
         // Never mid-file: the run stops before its next line, with the outcome of
@@ -256,26 +256,26 @@ void TFrmPrincipaltcezq::closeEvent(QCloseEvent* event)
                                   + QStringLiteral("Deseja interromper a geração e fechar o programa?"),
                               false)) {
             closeAfterRun_ = true;
-            cancelarClick();
+            cancelRun();
         }
         return;
     }
     QMainWindow::closeEvent(event);
 }
 
-void TFrmPrincipaltcezq::fecharClick()
+void MainWindow::closePanelOrWindow()
 {
-    if (!PnGerar_->isHidden()) {
-        PnGerar_->hide();
+    if (!panel_->isHidden()) {
+        panel_->hide();
         return;
     }
     close();
 }
 
-void TFrmPrincipaltcezq::runNavCommand(const QString& name)
+void MainWindow::runNavCommand(const QString& name)
 {
     if (name == NavigationBar::generatorCommand()) {
-        SmGeraTXTClick();
+        showGenerationPanel();
         return;
     }
     if (const WindowRow* row = findWindowRow(name))
@@ -284,7 +284,7 @@ void TFrmPrincipaltcezq::runNavCommand(const QString& name)
 
 // Every maintenance window is made with the main window as owner, shown modally and
 // destroyed when it closes.
-void TFrmPrincipaltcezq::openWindow(const WindowRow& row)
+void MainWindow::openWindow(const WindowRow& row)
 {
     if (!row.make) {
         emit maintenanceRequested(QString::fromLatin1(row.name));
@@ -304,7 +304,7 @@ void TFrmPrincipaltcezq::openWindow(const WindowRow& row)
         window->exec();
 }
 
-void TFrmPrincipaltcezq::historicoClick()
+void MainWindow::openHistory()
 {
     QString folder;
     try {
@@ -323,7 +323,7 @@ void TFrmPrincipaltcezq::historicoClick()
     }
 }
 
-void TFrmPrincipaltcezq::setWindowRunner(std::function<void(QDialog*)> runner)
+void MainWindow::setWindowRunner(std::function<void(QDialog*)> runner)
 {
     windowRunner_ = std::move(runner);
 }
@@ -331,12 +331,12 @@ void TFrmPrincipaltcezq::setWindowRunner(std::function<void(QDialog*)> runner)
 // The run's companions live as long as the window: the list of generated files (shown
 // in lstArqs), the output file routines, the bars, the panel lock and the run itself,
 // which keeps the values of the last run for the error-log viewer.
-void TFrmPrincipaltcezq::newGenerationRun()
+void MainWindow::newGenerationRun()
 {
     files_ = std::make_unique<GeneratedFiles>();
-    file_ = std::make_unique<SubmissionFile>(*files_, Session::localPath(PnGerar_->folderBox()->text()));
-    progress_ = std::make_unique<QtProgress>(PnGerar_->fileBar(), PnGerar_->overallBar());
-    mirror_ = std::make_unique<FileListMirror>(*files_, PnGerar_->fileList());
+    file_ = std::make_unique<SubmissionFile>(*files_, Session::localPath(panel_->folderBox()->text()));
+    progress_ = std::make_unique<QtProgress>(panel_->fileBar(), panel_->overallBar());
+    mirror_ = std::make_unique<FileListMirror>(*files_, panel_->fileList());
 
     // What a run locks: everything that would change it, start another or open a
     // window: the scope, the entity, the fund, the bimester, the file kind, the folder,
@@ -357,8 +357,8 @@ void TFrmPrincipaltcezq::newGenerationRun()
         named({"edfundo", "cbent", "bim_ref"}),
         named({"RbEnt", "rbfundo", "pesp", "RBOriginal", "RBRegeracao", "PgArquivos", "GbImportacao", "gerar",
                "historico", "fechar", "SpeedButton1", "RzGroupBar1"}),
-        QList<QWidget*>{PnGerar_->cancelarButton()});
-    gate_ = std::make_unique<RunInputGate>(this, PnGerar_->cancelarButton());
+        QList<QWidget*>{panel_->cancelButton()});
+    gate_ = std::make_unique<RunInputGate>(this, panel_->cancelButton());
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);
     run_->setPanelLock(lock_.get());
@@ -368,27 +368,27 @@ void TFrmPrincipaltcezq::newGenerationRun()
     run_->setImportSteps(imports_.get());
 }
 
-const RunContext& TFrmPrincipaltcezq::lastRun() const
+const RunContext& MainWindow::lastRun() const
 {
     return run_->context();
 }
 
-RunChoices TFrmPrincipaltcezq::runChoices() const
+RunChoices MainWindow::runChoices() const
 {
-    return PnGerar_->runChoices();
+    return panel_->runChoices();
 }
 
-void TFrmPrincipaltcezq::setTextViewer(TextViewer viewer)
+void MainWindow::setTextViewer(TextViewer viewer)
 {
     viewer_ = std::move(viewer);
 }
 
-void TFrmPrincipaltcezq::setRunPumpHook(std::function<void()> hook)
+void MainWindow::setRunPumpHook(std::function<void()> hook)
 {
     progress_->setPumpHook(std::move(hook));
 }
 
-void TFrmPrincipaltcezq::gerarClick()
+void MainWindow::runGeneration()
 {
     if (running_) return;
     QScopedValueRollback<bool> running(running_, true);
@@ -425,14 +425,14 @@ void TFrmPrincipaltcezq::gerarClick()
     }
 }
 
-void TFrmPrincipaltcezq::edfundoExit()
+void MainWindow::lookUpFund()
 {
-    const QString fund = PnGerar_->fundBox()->text();
+    const QString fund = panel_->fundBox()->text();
     if (fund.trimmed().isEmpty() || !session_.currentOpen()) return;
     try {
         SqlQuery query(session_.conexao(), QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
         query.exec({fund});
-        PnGerar_->fundName()->setText(query.next() ? query.text(QStringLiteral("NOMEABREVIADO")) : QString());
+        panel_->fundName()->setText(query.next() ? query.text(QStringLiteral("NOMEABREVIADO")) : QString());
     } catch (const AppError& error) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), error.message());
     }
@@ -440,9 +440,9 @@ void TFrmPrincipaltcezq::edfundoExit()
 
 // The error log of the selected file. The rows are those of the last run, so its
 // period and its output folder name the log.
-void TFrmPrincipaltcezq::lstArqsDblClick()
+void MainWindow::openSelectedErrorLog()
 {
-    QTreeWidget* list = PnGerar_->fileList();
+    QTreeWidget* list = panel_->fileList();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
     if (list->topLevelItemCount() == 0 || selected.isEmpty()) return;
     // A file out of layout opens its layout report (which sets apart the lines its
@@ -461,7 +461,7 @@ void TFrmPrincipaltcezq::lstArqsDblClick()
 }
 
 // The program's text viewer, modal, destroyed when it closes.
-void TFrmPrincipaltcezq::showTextWindow(QDialog* created)
+void MainWindow::showTextWindow(QDialog* created)
 {
     std::unique_ptr<QDialog> window(created);
     window->setModal(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The program's main window TFrmPrincipaltcezq: the banner with the exit button, the
+// The program's main window MainWindow: the banner with the exit button, the
 // navigation bar on the left, the generation panel (hidden until "Gerador  Arq.    " is
 // pressed) and the status bar. On first show it runs the start-up checks and fills
 // the entity list. "&Gerar Arquivos" runs a generation run on the panel's choices, with
@@ -35,15 +35,15 @@ class SubmissionFile;
 struct WindowRow;
 struct RunContext;
 
-class TFrmPrincipaltcezq : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TFrmPrincipaltcezq() override;
+    MainWindow(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Session& session() const { return session_; }
     Dialogs& dialogs() const { return dialogs_; }
-    GenerationPanel* panel() const { return PnGerar_; }
+    GenerationPanel* panel() const { return panel_; }
     NavigationBar* navigation() const { return nav_; }
     // The start-up checks have run and the current year's database is open.
     bool hasData() const { return hasData_; }
@@ -83,18 +83,18 @@ public slots:
     void terminateRequested();
     // "&Cancelar" (a click, Alt+C, or Escape anywhere in the window while a run works):
     // the running generation stops before its next line.
-    void cancelarClick();
-    void SmGeraTXTClick();
-    void SpeedButton1Click();
-    void fecharClick();
+    void cancelRun();
+    void showGenerationPanel();
+    void requestExit();
+    void closePanelOrWindow();
     // "&Histórico...": the runs kept in the local archive and their comparison.
-    void historicoClick();
+    void openHistory();
 
 protected slots:
     // Generation run, fund lookup and error-log viewer.
-    virtual void gerarClick();
-    virtual void edfundoExit();
-    virtual void lstArqsDblClick();
+    virtual void runGeneration();
+    virtual void lookUpFund();
+    virtual void openSelectedErrorLog();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,8 +106,8 @@ private:
     QWidget* newBanner();
     QWidget* newIdleArea();
     void runNavCommand(const QString& name);
-    void FormCreate();
-    void FormShow();
+    void buildWindow();
+    void runStartupChecks();
     void newGenerationRun();
     void showTextWindow(QDialog* window);
     // The size the window opens with: what it prefers, within the screen's room.
@@ -116,7 +116,7 @@ private:
     Session& session_;
     Dialogs& dialogs_;
     NavigationBar* nav_ = nullptr;
-    GenerationPanel* PnGerar_ = nullptr;
+    GenerationPanel* panel_ = nullptr;
     MainStatusBar* status_ = nullptr;
     std::unique_ptr<GeneratedFiles> files_;
     std::unique_ptr<SubmissionFile> file_;

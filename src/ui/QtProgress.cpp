@@ -27,35 +27,35 @@ void setBarValue(QProgressBar* bar, int value)
 } // namespace
 
 QtProgress::QtProgress(QProgressBar* fileBar, QProgressBar* overallBar)
-    : p1_(fileBar), p2_(overallBar)
+    : fileBar_(fileBar), overallBar_(overallBar)
 {
 }
 
 void QtProgress::setFileRange(int maximum)
 {
-    if (p1_) setBarRange(p1_, maximum);
+    if (fileBar_) setBarRange(fileBar_, maximum);
 }
 
 void QtProgress::setFileValue(int value)
 {
-    if (p1_) setBarValue(p1_, value);
+    if (fileBar_) setBarValue(fileBar_, value);
     // A file starting: the next pump shows it at once, before its reading starts.
     if (value == 0) sincePump_.invalidate();
 }
 
 void QtProgress::setOverallRange(int maximum)
 {
-    if (p2_) setBarRange(p2_, maximum);
+    if (overallBar_) setBarRange(overallBar_, maximum);
 }
 
 void QtProgress::setOverallValue(int value)
 {
-    if (p2_) setBarValue(p2_, value);
+    if (overallBar_) setBarValue(overallBar_, value);
 }
 
 void QtProgress::setFileComplete()
 {
-    if (p1_) p1_->setValue(p1_->maximum());
+    if (fileBar_) fileBar_->setValue(fileBar_->maximum());
 }
 
 void QtProgress::pump()

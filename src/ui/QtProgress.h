@@ -30,8 +30,8 @@ public:
     void setPumpHook(std::function<void()> hook) { hook_ = std::move(hook); }
 
 private:
-    QPointer<QProgressBar> p1_;
-    QPointer<QProgressBar> p2_;
+    QPointer<QProgressBar> fileBar_;
+    QPointer<QProgressBar> overallBar_;
     QElapsedTimer sincePump_;
     std::function<void()> hook_;
 };

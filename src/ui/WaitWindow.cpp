@@ -34,10 +34,10 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     setFixedSize(187, 45);
     setWindowOpacity(220.0 / 255.0);
 
-    Img_ = new QLabel(this);
-    Img_->setObjectName(QStringLiteral("Img"));
-    Img_->setGeometry(rect());
-    Img_->setPixmap(background(size()));
+    image_ = new QLabel(this);
+    image_->setObjectName(QStringLiteral("Img"));
+    image_->setGeometry(rect());
+    image_->setPixmap(background(size()));
 
     lblCaption_ = new QLabel(QStringLiteral("Aguarde..."), this);
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
@@ -50,12 +50,12 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     font.setBold(true);
     lblCaption_->setFont(font);
 
-    PROGRESS_ = new QProgressBar(this);
-    PROGRESS_->setObjectName(QStringLiteral("PROGRESS"));
-    PROGRESS_->setGeometry(0, height() - 2, width(), 2);
-    PROGRESS_->setRange(0, 1);
-    PROGRESS_->setValue(0);
-    PROGRESS_->setTextVisible(false);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("PROGRESS"));
+    progress_->setGeometry(0, height() - 2, width(), 2);
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -64,7 +64,7 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
 void TfrmAguardeVista::showEvent(QShowEvent* event)
 {
     lblCaption_->setText(QStringLiteral("Aguarde..."));
-    PROGRESS_->setVisible(PROGRESS_->maximum() != 1);
+    progress_->setVisible(progress_->maximum() != 1);
     QWidget::showEvent(event);
 }
 

@@ -20,15 +20,15 @@ public:
     explicit TfrmAguardeVista(QWidget* parent = nullptr);
 
     QLabel* caption() const { return lblCaption_; }
-    QProgressBar* progress() const { return PROGRESS_; }
+    QProgressBar* progress() const { return progress_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* Img_ = nullptr;
+    QLabel* image_ = nullptr;
     QLabel* lblCaption_ = nullptr;
-    QProgressBar* PROGRESS_ = nullptr;
+    QProgressBar* progress_ = nullptr;
 };
 
 // The window's side of the wait notice: a new window for every step, shown at once

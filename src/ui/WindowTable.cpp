@@ -1,11 +1,11 @@
 #include "ui/WindowTable.h"
 
-#include "ui/FrmClassRec.h"
-#include "ui/FrmCourtCodes.h"
-#include "ui/FrmDeducao.h"
-#include "ui/FrmUnidadeOrcam.h"
-#include "ui/FrmWorks.h"
-#include "ui/ImpKeluWindow.h"
+#include "ui/RevenueClassificationWindow.h"
+#include "ui/CourtCodesWindow.h"
+#include "ui/DeductionRevenuesWindow.h"
+#include "ui/BudgetUnitsWindow.h"
+#include "ui/WorksWindows.h"
+#include "ui/CourtDatabasePathWindow.h"
 #include "ui/WindowParts.h"
 
 namespace tcezq {
@@ -20,7 +20,7 @@ QDialog* make(const WindowContext& context, QWidget* parent)
 
 QDialog* makeImpKelu(const WindowContext& context, QWidget* parent)
 {
-    return new TFrmImpKelu(context.session, context.dialogs, parent);
+    return new CourtDatabasePathWindow(context.session, context.dialogs, parent);
 }
 
 } // namespace
@@ -29,26 +29,26 @@ const QList<WindowRow>& windowTable()
 {
     static const QList<WindowRow> rows = {
         {"BTNENT", NavPlace::Parametros, "Entidades          ", "En", QColor(0x1565c0), "btnentClick",
-         make<TFrmEntidade>},
+         make<EntityCodesWindow>},
         {"SpeedButton2", NavPlace::Parametros, "Fundos", "Fu", QColor(0x00838f), "SpeedButton2Click",
-         make<TFrmFundos>},
+         make<FundCodesWindow>},
         {"BTNREC", NavPlace::Parametros, "Classif. Receita", "CR", QColor(0x6a1b9a), "btnrecClick",
-         make<TFrmClassRec>},
+         make<RevenueClassificationWindow>},
         {"BtnDeducao", NavPlace::Parametros, "Rec. Dedução", "RD", QColor(0xad1457), "BtnDeducaoClick",
-         make<TFrmDeducao>},
+         make<DeductionRevenuesWindow>},
         {"BtnObra", NavPlace::MenuButton, "Cad. Obras", "Ob", QColor(0xe65100), "BtnObraClick", nullptr},
         {"N01CadastrodaObra1", NavPlace::WorksMenu, "01 - Cadastro da Obra", "", QColor(), "N01CadastrodaObra1Click",
-         make<TFrmCadObra>},
+         make<WorksRegisterWindow>},
         {"N02ContratodeObras1", NavPlace::WorksMenu, "02 - Contrato de Obras", "", QColor(),
-         "N02ContratodeObras1Click", make<TFrmContratoObra>},
+         "N02ContratodeObras1Click", make<WorksContractsWindow>},
         {"N03AcompanhamentodasObras1", NavPlace::WorksMenu, "03 - Acompanhamento das Obras", "", QColor(),
-         "N03AcompanhamentodasObras1Click", make<TFrmAcompObra>},
+         "N03AcompanhamentodasObras1Click", make<WorksFollowUpWindow>},
         {"N04AditivosdaObra1", NavPlace::WorksMenu, "04 - Aditivos da Obra", "", QColor(), "N04AditivosdaObra1Click",
-         make<TFrmAditObra>},
+         make<WorksAmendmentsWindow>},
         {"BtnImporta", NavPlace::Parametros, "Import. Kelu", "Ke", QColor(0x4e342e), "BtnImportaClick",
          makeImpKelu},
         {"SbUnid", NavPlace::Parametros, "Unidade Orçam.", "UO", QColor(0x37474f), "SbUnidClick",
-         make<TFrmUnidadeOrcam>},
+         make<BudgetUnitsWindow>},
     };
     return rows;
 }

@@ -40,7 +40,7 @@ int main(int argc, char** argv)
 
     tcezq::Session session(tcezq::programFolder());
     tcezq::QtDialogs dialogs;
-    tcezq::TFrmPrincipaltcezq window(session, dialogs);
+    tcezq::MainWindow window(session, dialogs);
     dialogs.setParentWidget(&window);
     // A request to end closes the window as "Sair" does, a running generation stopping
     // first; once the window is closed the program ends.

@@ -1,4 +1,4 @@
-// TFrmUnidadeOrcam without the window: the units listed, the law typed and saved.
+// BudgetUnitsWindow without the window: the units listed, the law typed and saved.
 #include "RegistryTestSupport.h"
 #include "registries/BudgetUnits.h"
 #include "registries/EntryCheck.h"

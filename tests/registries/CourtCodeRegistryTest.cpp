@@ -1,4 +1,4 @@
-// TFrmEntidade and TFrmFundos without the window: the court code typed in the grid
+// EntityCodesWindow and FundCodesWindow without the window: the court code typed in the grid
 // and its save.
 #include "RegistryTestSupport.h"
 #include "registries/CourtCodeRegistry.h"

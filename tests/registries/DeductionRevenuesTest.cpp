@@ -1,4 +1,4 @@
-// TFrmDeducao without the window: the deduction group decides the list, the court
+// DeductionRevenuesWindow without the window: the deduction group decides the list, the court
 // code chosen in the lookup, and the save with its refused rows translated.
 #include "RegistryTestSupport.h"
 #include "app/ErrorTranslator.h"

@@ -1,4 +1,4 @@
-// TFrmClassRec without the window: the list, the assignment from the lookup (one
+// RevenueClassificationWindow without the window: the list, the assignment from the lookup (one
 // revenue or all with the same code), the save, and the automatic classification.
 #include "RegistryTestSupport.h"
 #include "schema/CourtCodeDocuments.h"

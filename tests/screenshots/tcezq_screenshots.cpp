@@ -187,7 +187,7 @@ int main(int argc, char** argv)
 
     Session session(programFolder);
     QtDialogs dialogs;
-    TFrmPrincipaltcezq window(session, dialogs);
+    MainWindow window(session, dialogs);
     dialogs.setParentWidget(&window);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);

@@ -48,14 +48,14 @@ public:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Session> session;
     std::unique_ptr<QuestionDialogs> dialogs;
-    std::unique_ptr<TFrmPrincipaltcezq> w;
+    std::unique_ptr<MainWindow> w;
 
     void create()
     {
         dir = std::make_unique<QTemporaryDir>();
         session = std::make_unique<Session>(dir->path() + "/");
         dialogs = std::make_unique<QuestionDialogs>();
-        w = std::make_unique<TFrmPrincipaltcezq>(*session, *dialogs);
+        w = std::make_unique<MainWindow>(*session, *dialogs);
     }
     void destroy()
     {

@@ -5,8 +5,8 @@
 #include "WindowHelpers.h"
 
 #include "EntryHelpers.h"
-#include "ui/FrmClassRec.h"
-#include "ui/FrmPesTCE.h"
+#include "ui/RevenueClassificationWindow.h"
+#include "ui/CourtRevenueLookupWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ const QString kCodes = QStringLiteral("SELECT CODRE, COD_TCE FROM RECTAB ORDER B
 
 class TestClassRec : public QObject, private RegistryWindowFixture {
     Q_OBJECT
-    std::unique_ptr<TFrmClassRec> w;
+    std::unique_ptr<RevenueClassificationWindow> w;
 
     QPushButton* button(const char* name) const { return child<QPushButton>(w.get(), name); }
 
@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         create(kData);
-        w = std::make_unique<TFrmClassRec>(context());
+        w = std::make_unique<RevenueClassificationWindow>(context());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());
@@ -92,7 +92,7 @@ private slots:
         w->grid()->setFocus();
         QTest::keyClick(w->grid(), Qt::Key_F1);
         QTest::qWait(50);
-        QVERIFY(!qobject_cast<TFrmPesTCE*>(QApplication::activeModalWidget()));
+        QVERIFY(!qobject_cast<CourtRevenueLookupWindow*>(QApplication::activeModalWidget()));
     }
 
     void changeThroughTheLookupAndConfirm()
@@ -109,7 +109,7 @@ private slots:
         w->grid()->selectRow(1);
         dialogs->answers = {false};
         QStringList lookupTitles;
-        auto ran = onModal<TFrmPesTCE>([&](TFrmPesTCE* lookup) {
+        auto ran = onModal<CourtRevenueLookupWindow>([&](CourtRevenueLookupWindow* lookup) {
             lookupTitles = gridTitles(lookup->grid());
             QCOMPARE(lookup->grid()->currentRow(), 0);
             lookup->grid()->selectRow(lookup->revenues().find("CODRE", "11130500"));
@@ -137,7 +137,7 @@ private slots:
     void aHeadingIsDrawnRedAndRefused()
     {
         button("alterar")->click();
-        auto ran = onModal<TFrmPesTCE>([&](TFrmPesTCE* lookup) {
+        auto ran = onModal<CourtRevenueLookupWindow>([&](CourtRevenueLookupWindow* lookup) {
             const int heading = lookup->revenues().find("CODRE", "11000000");
             const QModelIndex i = lookup->grid()->model()->index(heading, 1);
             QCOMPARE(i.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));

@@ -5,7 +5,7 @@
 
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
-#include "ui/FrmCourtCodes.h"
+#include "ui/CourtCodesWindow.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -52,7 +52,7 @@ private slots:
 
     void entitiesBrowseChangeConfirm()
     {
-        auto w = open<TFrmEntidade>();
+        auto w = open<EntityCodesWindow>();
         QVERIFY(w);
         QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), QString("  Relacionamento entre Empresa e Orgão TCE/ZQ"));
         QCOMPARE(gridTitles(w->grid()), QStringList({"Nome da Entidade", "Cód. TCE/ZQ"}));
@@ -78,7 +78,7 @@ private slots:
 
     void aRefusedSaveSaysWhyAndStaysInChangeMode()
     {
-        auto w = open<TFrmEntidade>();
+        auto w = open<EntityCodesWindow>();
         QVERIFY(w);
         clickButton(child<QPushButton>(w.get(), "alterar"));
         QVERIFY(typeIntoCell(w->grid(), 0, 1, "0666"));   // refused by the database
@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, funds);
         QFETCH(QString, typed);
         std::unique_ptr<CourtCodeWindow> w;
-        if (funds) w = open<TFrmFundos>(); else w = open<TFrmEntidade>();
+        if (funds) w = open<FundCodesWindow>(); else w = open<EntityCodesWindow>();
         QVERIFY(w);
         const int code = funds ? 2 : 1;
         const QString query = funds ? kFundCodes : kEntityCodes;
@@ -137,7 +137,7 @@ private slots:
 
     void enterInTheCellConfirms()
     {
-        auto w = open<TFrmEntidade>();
+        auto w = open<EntityCodesWindow>();
         QVERIFY(w);
         clickButton(child<QPushButton>(w.get(), "alterar"));
         QVERIFY(typeIntoCell(w->grid(), 1, 1, "0101"));
@@ -158,7 +158,7 @@ private slots:
     // Closing the window with a code typed and not saved asks first.
     void closingWithATypedCodeAsks()
     {
-        auto w = open<TFrmFundos>();
+        auto w = open<FundCodesWindow>();
         QVERIFY(w);
         clickButton(child<QPushButton>(w.get(), "alterar"));
         QVERIFY(typeIntoCell(w->grid(), 1, 2, "0505"));
@@ -177,7 +177,7 @@ private slots:
 
         // Nothing typed: it closes without a question.
         dialogs->boxes.clear();
-        w = open<TFrmFundos>();
+        w = open<FundCodesWindow>();
         clickButton(child<QPushButton>(w.get(), "alterar"));
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());
@@ -186,7 +186,7 @@ private slots:
 
     void fundsCancelDropsTypedCodesThenCloses()
     {
-        auto w = open<TFrmFundos>();
+        auto w = open<FundCodesWindow>();
         QVERIFY(w);
         QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), QString("  Relacionamento entre Fundo e Orgão do TCE/ZQ"));
         QCOMPARE(gridTitles(w->grid()), QStringList({"Fundo", "Nome", "Cód. TCE/ZQ"}));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(!w->isVisible());
 
         // Confirming with nothing typed is a success.
-        w = open<TFrmFundos>();
+        w = open<FundCodesWindow>();
         child<QPushButton>(w.get(), "alterar")->click();
         child<QPushButton>(w.get(), "Confirmar")->click();
         QCOMPARE(boxLines(), QStringList{"Atenção: Alteração efetuada com Sucesso!"});

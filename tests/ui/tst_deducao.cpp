@@ -4,8 +4,8 @@
 #include "WindowHelpers.h"
 
 #include "EntryHelpers.h"
-#include "ui/FrmDeducao.h"
-#include "ui/FrmPesTCE.h"
+#include "ui/DeductionRevenuesWindow.h"
+#include "ui/CourtRevenueLookupWindow.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -32,7 +32,7 @@ private slots:
     void browseChangeConfirmAndCancel()
     {
         create(kGroup97);
-        TFrmDeducao w(context());
+        DeductionRevenuesWindow w(context());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Classifica Receita de Dedução"));
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(child<QPushButton>(&w, "Fechar")->text(), QString("Cancela&r"));
         w.grid()->selectRow(1);
         QStringList offered;
-        auto ran = onModal<TFrmPesTCE>([&](TFrmPesTCE* lookup) {
+        auto ran = onModal<CourtRevenueLookupWindow>([&](CourtRevenueLookupWindow* lookup) {
             offered = gridColumn(lookup->grid(), 0);
             lookup->grid()->selectRow(1);
             child<QPushButton>(lookup, "confirmar")->click();
@@ -74,7 +74,7 @@ private slots:
     void withoutDeductionsTheWindowCloses()
     {
         create(QString());
-        TFrmDeducao w(context());
+        DeductionRevenuesWindow w(context());
         w.show();
         QTRY_VERIFY(!w.isVisible());
         QCOMPARE(boxLines(), QStringList{": Receitas de Dedução não configurada no Orçamento."});
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, reason);
         create(kGroup97);
-        TFrmDeducao w(context());
+        DeductionRevenuesWindow w(context());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         clickButton(child<QPushButton>(&w, "alterar"));
@@ -126,12 +126,12 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(QString, stored);
         create(kGroup97);
-        TFrmDeducao w(context());
+        DeductionRevenuesWindow w(context());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QApplication::setActiveWindow(&w);
         clickButton(child<QPushButton>(&w, "alterar"));
-        auto ran = onModal<TFrmPesTCE>([&](TFrmPesTCE* lookup) {
+        auto ran = onModal<CourtRevenueLookupWindow>([&](CourtRevenueLookupWindow* lookup) {
             lookup->grid()->selectRow(1);
             clickButton(child<QPushButton>(lookup, "confirmar"));
         });

@@ -40,7 +40,7 @@ private slots:
 
         RecordingDialogs dialogs;
         Session session(sample + QLatin1Char('/'));
-        TFrmPrincipaltcezq w(session, dialogs);
+        MainWindow w(session, dialogs);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(QTest::qWaitFor([&] { return w.startupDone(); }));

@@ -88,7 +88,7 @@ public:
         fx.createDatabase(2014, data);
         fx.writeCourtRevenueDocuments();
         session = std::make_unique<Session>(fx.programFolder());
-        w = std::make_unique<TFrmPrincipaltcezq>(*session, dialogs);
+        w = std::make_unique<MainWindow>(*session, dialogs);
         w->submissionFile().setClock([] { return kWriterTestClock; });
         w->setTextViewer([this](const QString& path, const QByteArray&) {
             viewed << path;
@@ -173,7 +173,7 @@ public:
     FixtureInstallation fx{2014};
     std::unique_ptr<Session> session;
     RecordingDialogs dialogs;
-    std::unique_ptr<TFrmPrincipaltcezq> w;
+    std::unique_ptr<MainWindow> w;
     QTemporaryDir out;
     QStringList viewed;
     QList<Snapshot> during;

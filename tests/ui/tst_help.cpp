@@ -9,7 +9,7 @@
 #include "RecordingDialogs.h"
 
 #include "app/Session.h"
-#include "ui/FrmPesTCE.h"
+#include "ui/CourtRevenueLookupWindow.h"
 #include "ui/HelpChapters.h"
 #include "ui/HelpKey.h"
 #include "ui/HelpWindow.h"
@@ -102,7 +102,7 @@ class TestHelp : public QObject {
     std::unique_ptr<FixtureInstallation> fx;
     std::unique_ptr<Session> session;
     std::unique_ptr<RecordingDialogs> dialogs;
-    std::unique_ptr<TFrmPrincipaltcezq> w;
+    std::unique_ptr<MainWindow> w;
 
     bool showMain()
     {
@@ -145,7 +145,7 @@ private slots:
         fx->writeCourtRevenueDocuments();
         session = std::make_unique<Session>(fx->programFolder());
         dialogs = std::make_unique<RecordingDialogs>();
-        w = std::make_unique<TFrmPrincipaltcezq>(*session, *dialogs);
+        w = std::make_unique<MainWindow>(*session, *dialogs);
         QVERIFY(showMain());
     }
 
@@ -255,7 +255,7 @@ private slots:
     {
         F1Result r;
         withWindow("BTNREC", [&](QDialog* classRec) {
-            TFrmPesTCE lookup(session->resolve("TD"), QString(), classRec);
+            CourtRevenueLookupWindow lookup(session->resolve("TD"), QString(), classRec);
             lookup.show();
             QVERIFY(QTest::qWaitForWindowExposed(&lookup));
             r = f1In(&lookup);

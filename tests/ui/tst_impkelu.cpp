@@ -1,4 +1,4 @@
-// The path window TFrmImpKelu: a path where no file exists is written only when the
+// The path window CourtDatabasePathWindow: a path where no file exists is written only when the
 // person confirms it; Enter confirms; closing with a path typed and not written asks.
 #include "EntryHelpers.h"
 #include "FixtureInstallation.h"
@@ -6,7 +6,7 @@
 #include "WindowHelpers.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
-#include "ui/ImpKeluWindow.h"
+#include "ui/CourtDatabasePathWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,7 +31,7 @@ class TestImpKelu : public QObject {
     std::unique_ptr<FixtureInstallation> fx;
     std::unique_ptr<RecordingDialogs> dialogs;
     std::unique_ptr<Session> session;
-    std::unique_ptr<TFrmImpKelu> w;
+    std::unique_ptr<CourtDatabasePathWindow> w;
     QString existing;   // a Kelu.mdb that exists
 
     QString written() const { return IniFile(fx->iniPath()).value(kSection, kKey); }
@@ -50,7 +50,7 @@ private slots:
         dialogs = std::make_unique<RecordingDialogs>();
         session = std::make_unique<Session>(fx->programFolder());
         session->connectCurrent(*dialogs);
-        w = std::make_unique<TFrmImpKelu>(*session, *dialogs);
+        w = std::make_unique<CourtDatabasePathWindow>(*session, *dialogs);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());

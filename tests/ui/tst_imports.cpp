@@ -1,5 +1,5 @@
 // The window's side of the court-database imports: the please-wait window, the Annex
-// 03 choice box, the path window TFrmImpKelu, and the import boxes of the panel
+// 03 choice box, the path window CourtDatabasePathWindow, and the import boxes of the panel
 // driving the imports of a run.
 #include "RecordingDialogs.h"
 #include "WindowHelpers.h"
@@ -12,7 +12,7 @@
 #include "courtdb/ImportPreconditions.h"
 #include "platform/DataPacket.h"
 #include "ui/GenerationPanel.h"
-#include "ui/ImpKeluWindow.h"
+#include "ui/CourtDatabasePathWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/WaitWindow.h"
@@ -136,7 +136,7 @@ private slots:
         RecordingDialogs dialogs;
         Session session(fx.programFolder());
         session.connectCurrent(dialogs);
-        TFrmImpKelu window(session, dialogs);
+        CourtDatabasePathWindow window(session, dialogs);
         QCOMPARE(window.windowTitle(), QStringLiteral("Parâmetros de Importação para o Kelu"));
         QCOMPARE(child<QLabel>(&window, "PnTitulo")->text(), QStringLiteral("  Parâmetros de Importação para o Kelu"));
         QCOMPARE(child<QLabel>(&window, "LblCaminho")->text(), QStringLiteral("Caminho do Banco de Dados do Kelu"));
@@ -165,7 +165,7 @@ private slots:
         fx.writeCourtRevenueDocuments();
         RecordingDialogs dialogs;
         Session session(fx.programFolder());
-        TFrmPrincipaltcezq w(session, dialogs);
+        MainWindow w(session, dialogs);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(QTest::qWaitFor([&] { return w.startupDone(); }));

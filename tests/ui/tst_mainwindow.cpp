@@ -148,7 +148,7 @@ private slots:
         w->findChild<QToolBox*>()->setCurrentIndex(1);
         auto* button = child<QToolButton>(w.get(), "BtnObra");
         auto* menu = w->findChild<QMenu*>("MenuObras");
-        QSignalSpy spy(w.get(), &TFrmPrincipaltcezq::maintenanceRequested);
+        QSignalSpy spy(w.get(), &MainWindow::maintenanceRequested);
         button->click();
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), button->mapToGlobal(button->rect().bottomLeft()));
@@ -162,20 +162,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("window");
-        QTest::newRow("BTNENT") << "BTNENT" << "tcezq::TFrmEntidade";
-        QTest::newRow("SpeedButton2") << "SpeedButton2" << "tcezq::TFrmFundos";
-        QTest::newRow("BtnDeducao") << "BtnDeducao" << "tcezq::TFrmDeducao";
-        QTest::newRow("N01CadastrodaObra1") << "N01CadastrodaObra1" << "tcezq::TFrmCadObra";
-        QTest::newRow("N02ContratodeObras1") << "N02ContratodeObras1" << "tcezq::TFrmContratoObra";
-        QTest::newRow("N03AcompanhamentodasObras1") << "N03AcompanhamentodasObras1" << "tcezq::TFrmAcompObra";
-        QTest::newRow("N04AditivosdaObra1") << "N04AditivosdaObra1" << "tcezq::TFrmAditObra";
-        QTest::newRow("SbUnid") << "SbUnid" << "tcezq::TFrmUnidadeOrcam";
+        QTest::newRow("BTNENT") << "BTNENT" << "tcezq::EntityCodesWindow";
+        QTest::newRow("SpeedButton2") << "SpeedButton2" << "tcezq::FundCodesWindow";
+        QTest::newRow("BtnDeducao") << "BtnDeducao" << "tcezq::DeductionRevenuesWindow";
+        QTest::newRow("N01CadastrodaObra1") << "N01CadastrodaObra1" << "tcezq::WorksRegisterWindow";
+        QTest::newRow("N02ContratodeObras1") << "N02ContratodeObras1" << "tcezq::WorksContractsWindow";
+        QTest::newRow("N03AcompanhamentodasObras1") << "N03AcompanhamentodasObras1" << "tcezq::WorksFollowUpWindow";
+        QTest::newRow("N04AditivosdaObra1") << "N04AditivosdaObra1" << "tcezq::WorksAmendmentsWindow";
+        QTest::newRow("SbUnid") << "SbUnid" << "tcezq::BudgetUnitsWindow";
     }
     void navigationCommands()
     {
         QFETCH(QString, name);
         QFETCH(QString, window);
-        QSignalSpy spy(w.get(), &TFrmPrincipaltcezq::maintenanceRequested);
+        QSignalSpy spy(w.get(), &MainWindow::maintenanceRequested);
         QStringList opened;
         w->setWindowRunner([&](QDialog* d) {
             opened << QString::fromLatin1(d->metaObject()->className());
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(panel()->isHidden());
         QVERIFY(w->isVisible());
         // With the panel closed the same handler closes the window, without a question.
-        QMetaObject::invokeMethod(w.get(), "fecharClick");
+        QMetaObject::invokeMethod(w.get(), "closePanelOrWindow");
         QVERIFY(!w->isVisible());
         QVERIFY(dialogs->boxes.isEmpty());
     }

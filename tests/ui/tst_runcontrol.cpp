@@ -85,7 +85,7 @@ class TestRunControl : public QObject {
     QString out;
     std::unique_ptr<Session> session;
     RecordingDialogs dialogs;
-    std::unique_ptr<TFrmPrincipaltcezq> w;
+    std::unique_ptr<MainWindow> w;
     QStringList expected;   // the files of a run, in order
     QStringList opened;     // the windows the main window opened
     QStringList viewed;     // the logs it opened
@@ -126,7 +126,7 @@ private slots:
         out = root.filePath(QStringLiteral("saida"));
         QVERIFY(QDir().mkpath(out));
         session = std::make_unique<Session>(sample + QLatin1Char('/'));
-        w = std::make_unique<TFrmPrincipaltcezq>(*session, dialogs);
+        w = std::make_unique<MainWindow>(*session, dialogs);
         w->setWindowRunner([this](QDialog* d) { opened << d->objectName(); });
         w->setTextViewer([this](const QString& path, const QByteArray&) { viewed << path; });
         // Every line takes a millisecond more: time to act while the run works.
@@ -348,7 +348,7 @@ private slots:
     void questionsDuringARunGetTheirAnswers()
     {
         QtDialogs real;
-        TFrmPrincipaltcezq window(*session, real);
+        MainWindow window(*session, real);
         real.setParentWidget(&window);
         window.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
         window.show();

@@ -33,7 +33,7 @@ class TestStartup : public QObject {
     struct Shown {
         Session session;
         RecordingDialogs dialogs;
-        TFrmPrincipaltcezq window;
+        MainWindow window;
         explicit Shown(const FixtureInstallation& fx) : session(fx.programFolder()), window(session, dialogs)
         {
             window.show();

@@ -6,7 +6,7 @@
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
 #include "ui/DateField.h"
-#include "ui/FrmUnidadeOrcam.h"
+#include "ui/BudgetUnitsWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +39,7 @@ const QString kLaws = QStringLiteral("SELECT NOME, LEI_NUMERO, DT_LEI FROM TABUN
 
 class TestUnidadeOrcam : public QObject, private RegistryWindowFixture {
     Q_OBJECT
-    std::unique_ptr<TFrmUnidadeOrcam> w;
+    std::unique_ptr<BudgetUnitsWindow> w;
 
     QLineEdit* lei() const { return child<QLineEdit>(w.get(), "EdLei"); }
     DateField* dtLei() const { return child<DateField>(w.get(), "EdDtLei"); }
@@ -49,7 +49,7 @@ private slots:
     void init()
     {
         create(kData);
-        w = std::make_unique<TFrmUnidadeOrcam>(context());
+        w = std::make_unique<BudgetUnitsWindow>(context());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QApplication::setActiveWindow(w.get());
@@ -85,7 +85,7 @@ private slots:
         w.reset();
         destroy();
         create(kTwoOrgans);
-        w = std::make_unique<TFrmUnidadeOrcam>(context());
+        w = std::make_unique<BudgetUnitsWindow>(context());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(w->windowTitle(), QString("Unidades Orçamentárias"));

@@ -5,8 +5,8 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
-#include "ui/FrmPesTCE.h"
-#include "ui/FrmWorksLookup.h"
+#include "ui/CourtRevenueLookupWindow.h"
+#include "ui/WorksLookupWindows.h"
 #include "ui/WindowTable.h"
 
 #include <QAbstractSpinBox>
@@ -54,7 +54,7 @@ class TestWindowLayout : public QObject, private RegistryWindowFixture {
     std::unique_ptr<QDialog> make(const QString& name)
     {
         if (name == "TFrmPesTCE")
-            return std::make_unique<TFrmPesTCE>(session->resolve("TD"), QString());
+            return std::make_unique<CourtRevenueLookupWindow>(session->resolve("TD"), QString());
         if (name.startsWith("TFrmLoc")) {
             const WorksLookupKind kind = name == "TFrmLocEmpresa" ? WorksLookupKind::Entities
                 : name == "TFrmLocObra"                           ? WorksLookupKind::Works
@@ -167,7 +167,7 @@ private slots:
     {
         auto lookup = open("TFrmPesTCE");
         QVERIFY(lookup);
-        auto* pes = static_cast<TFrmPesTCE*>(lookup.get());
+        auto* pes = static_cast<CourtRevenueLookupWindow*>(lookup.get());
         const int heading = pes->revenues().find("MOV", "0");
         const int movable = pes->revenues().find("MOV", "1");
         QVERIFY(heading >= 0 && movable >= 0);

@@ -7,8 +7,8 @@
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
 #include "ui/DateField.h"
-#include "ui/FrmWorks.h"
-#include "ui/FrmWorksLookup.h"
+#include "ui/WorksWindows.h"
+#include "ui/WorksLookupWindows.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -46,10 +46,10 @@ class TestWorks : public QObject, private RegistryWindowFixture {
 
     std::unique_ptr<WorksWindow> openNamed(const QString& window)
     {
-        if (window == "TFrmCadObra") return open<TFrmCadObra>();
-        if (window == "TFrmContratoObra") return open<TFrmContratoObra>();
-        if (window == "TFrmAcompObra") return open<TFrmAcompObra>();
-        if (window == "TFrmAditObra") return open<TFrmAditObra>();
+        if (window == "TFrmCadObra") return open<WorksRegisterWindow>();
+        if (window == "TFrmContratoObra") return open<WorksContractsWindow>();
+        if (window == "TFrmAcompObra") return open<WorksFollowUpWindow>();
+        if (window == "TFrmAditObra") return open<WorksAmendmentsWindow>();
         return nullptr;
     }
     static QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, name); }
@@ -87,10 +87,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, firstColumns);
         std::unique_ptr<WorksWindow> w;
-        if (window == "TFrmCadObra") w = open<TFrmCadObra>();
-        if (window == "TFrmContratoObra") w = open<TFrmContratoObra>();
-        if (window == "TFrmAcompObra") w = open<TFrmAcompObra>();
-        if (window == "TFrmAditObra") w = open<TFrmAditObra>();
+        if (window == "TFrmCadObra") w = open<WorksRegisterWindow>();
+        if (window == "TFrmContratoObra") w = open<WorksContractsWindow>();
+        if (window == "TFrmAcompObra") w = open<WorksFollowUpWindow>();
+        if (window == "TFrmAditObra") w = open<WorksAmendmentsWindow>();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(captionOf(w->findChild<QLabel*>("LblTitulo")), title);
@@ -109,7 +109,7 @@ private slots:
 
     void newWorkWithTheEntityLookup()
     {
-        auto w = open<TFrmCadObra>();
+        auto w = open<WorksRegisterWindow>();
         QVERIFY(w);
         child<QPushButton>(w.get(), "btnIncluir")->click();
         QVERIFY(w->field("EMPRESA")->isEnabled());
@@ -119,7 +119,7 @@ private slots:
 
         // An entity that does not exist: leaving the field opens the entity lookup.
         QStringList titles;
-        auto ran = onModal<TFrmLocEmpresa>([&](TFrmLocEmpresa* lookup) {
+        auto ran = onModal<CompanyLookupWindow>([&](CompanyLookupWindow* lookup) {
             QCOMPARE(lookup->windowTitle(), QString("Pesquisa Entidades"));
             titles = gridTitles(lookup->grid());
             screenshot(lookup, "TFrmLocEmpresa");
@@ -155,7 +155,7 @@ private slots:
 
     void newFollowUpStartsContractedWaiting()
     {
-        auto w = open<TFrmAcompObra>();
+        auto w = open<WorksFollowUpWindow>();
         QVERIFY(w);
         child<QPushButton>(w.get(), "btnIncluir")->click();
         QVERIFY(child<QRadioButton>(w.get(), "RbSit1")->isChecked());
@@ -163,7 +163,7 @@ private slots:
         screenshot(w.get(), "TFrmAcompObra-incluir");
 
         // The contract lookup from its button.
-        auto ran = onModal<TFrmLocContObra>([&](TFrmLocContObra* lookup) {
+        auto ran = onModal<WorkContractLookupWindow>([&](WorkContractLookupWindow* lookup) {
             QCOMPARE(captionOf(lookup->findChild<QLabel*>("LblTitulo")), QString("Pesquisa Contrato de Obras"));
             screenshot(lookup, "TFrmLocContObra");
             child<QPushButton>(lookup, "btnConfirmar")->click();
@@ -184,11 +184,11 @@ private slots:
 
     void alterCancelAndDelete()
     {
-        auto w = open<TFrmContratoObra>();
+        auto w = open<WorksContractsWindow>();
         QVERIFY(w);
         QCOMPARE(edit(w.get(), "EMPRESA")->text(), QString("CONSTRUTORA"));
         {
-            auto obras = open<TFrmCadObra>();
+            auto obras = open<WorksRegisterWindow>();
             QCOMPARE(edit(obras.get(), "VLR_FONTE1")->text(), QString("1500,25"));
         }
         child<QPushButton>(w.get(), "btnAlterar")->click();
@@ -200,7 +200,7 @@ private slots:
 
         // The work lookup offers every column of the works table.
         child<QPushButton>(w.get(), "btnAlterar")->click();
-        auto ran = onModal<TFrmLocObra>([&](TFrmLocObra* lookup) {
+        auto ran = onModal<WorkLookupWindow>([&](WorkLookupWindow* lookup) {
             QCOMPARE(gridTitles(lookup->grid()).first(), QString("Código"));
             QCOMPARE(gridTitles(lookup->grid()).size(), 17);
             screenshot(lookup, "TFrmLocObra");
@@ -290,7 +290,7 @@ private slots:
 
     void aDateTypedIsSavedAsTyped()
     {
-        auto w = open<TFrmContratoObra>();
+        auto w = open<WorksContractsWindow>();
         QVERIFY(w);
         clickButton(button(w.get(), "btnAlterar"));
         typeOver(edit(w.get(), "INICIOCONTRATO"), "29/02/2016");
@@ -304,7 +304,7 @@ private slots:
 
     void aWrongCnpjCheckDigitAsks()
     {
-        auto w = open<TFrmContratoObra>();
+        auto w = open<WorksContractsWindow>();
         QVERIFY(w);
         clickButton(button(w.get(), "btnAlterar"));
         typeOver(edit(w.get(), "CNPJ"), "11222333000180");
@@ -324,7 +324,7 @@ private slots:
 
     void amountsInTheBrazilianFormAreSavedExactly()
     {
-        auto w = open<TFrmCadObra>();
+        auto w = open<WorksRegisterWindow>();
         QVERIFY(w);
         clickButton(button(w.get(), "btnAlterar"));
         typeOver(edit(w.get(), "VLR_FONTE1"), "1.234,56");
@@ -340,7 +340,7 @@ private slots:
 
     void enterMovesOnAndConfirmsInTheLastField()
     {
-        auto w = open<TFrmCadObra>();
+        auto w = open<WorksRegisterWindow>();
         QVERIFY(w);
         clickButton(button(w.get(), "btnAlterar"));
         typeOver(edit(w.get(), "OBS"), "REVISADA");
@@ -355,7 +355,7 @@ private slots:
 
     void escapeWithTypedValuesAsks()
     {
-        auto w = open<TFrmAditObra>();
+        auto w = open<WorksAmendmentsWindow>();
         QVERIFY(w);
         clickButton(button(w.get(), "btnAlterar"));
         // Nothing typed yet: Escape would close without a question; typed, it asks.

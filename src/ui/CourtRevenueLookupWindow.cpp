@@ -1,4 +1,4 @@
-#include "ui/FrmPesTCE.h"
+#include "ui/CourtRevenueLookupWindow.h"
 
 #include "registries/CourtRevenues.h"
 #include "ui/RegistryGrid.h"
@@ -15,7 +15,7 @@
 namespace tcezq {
 
 
-TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget* parent)
+CourtRevenueLookupWindow::CourtRevenueLookupWindow(const QString& tablesDir, const QString& prefix, QWidget* parent)
     : QDialog(parent), revenues_(loadCourtRevenueTable(tablesDir, prefix))
 {
     setObjectName(QStringLiteral("FrmPesTCE"));
@@ -26,8 +26,8 @@ TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget*
     byCode_->setChecked(true);
     byName_ = new QRadioButton(QStringLiteral("Descrição Receita TCE"), group);
     byName_->setObjectName(QStringLiteral("RbDescricao"));
-    MaskEdit1_ = new QLineEdit(group);
-    MaskEdit1_->setObjectName(QStringLiteral("MaskEdit1"));
+    searchText_ = new QLineEdit(group);
+    searchText_->setObjectName(QStringLiteral("MaskEdit1"));
     auto* pesquisar = new QToolButton(group);
     pesquisar->setObjectName(QStringLiteral("pesquisar"));
     pesquisar->setText(QStringLiteral("…"));
@@ -35,7 +35,7 @@ TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget*
     auto* search = new QHBoxLayout(group);
     search->addWidget(byCode_);
     search->addWidget(byName_);
-    search->addWidget(MaskEdit1_, 1);
+    search->addWidget(searchText_, 1);
     search->addWidget(pesquisar);
 
     grid_ = new RegistryGrid(revenues_,
@@ -72,25 +72,25 @@ TFrmPesTCE::TFrmPesTCE(const QString& tablesDir, const QString& prefix, QWidget*
     connect(confirmar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
-    connect(pesquisar, &QToolButton::clicked, this, &TFrmPesTCE::pesquisarClick);
-    connect(byCode_, &QRadioButton::toggled, this, &TFrmPesTCE::modeChanged);
-    onEnter(MaskEdit1_, [this] { pesquisarClick(); });
-    forceUpperCase(MaskEdit1_);
+    connect(pesquisar, &QToolButton::clicked, this, &CourtRevenueLookupWindow::searchClicked);
+    connect(byCode_, &QRadioButton::toggled, this, &CourtRevenueLookupWindow::modeChanged);
+    onEnter(searchText_, [this] { searchClicked(); });
+    forceUpperCase(searchText_);
     modeChanged();
     grid_->selectRow(0);
 }
 
-void TFrmPesTCE::modeChanged()
+void CourtRevenueLookupWindow::modeChanged()
 {
     // Eight digits for a code; free text for a description.
-    MaskEdit1_->setInputMask(byCode_->isChecked() ? QStringLiteral("99999999;_") : QString());
-    MaskEdit1_->setMaxLength(byCode_->isChecked() ? 8 : 32767);
-    MaskEdit1_->setFocus(Qt::OtherFocusReason);
+    searchText_->setInputMask(byCode_->isChecked() ? QStringLiteral("99999999;_") : QString());
+    searchText_->setMaxLength(byCode_->isChecked() ? 8 : 32767);
+    searchText_->setFocus(Qt::OtherFocusReason);
 }
 
-void TFrmPesTCE::pesquisarClick()
+void CourtRevenueLookupWindow::searchClicked()
 {
-    QString text = MaskEdit1_->text();
+    QString text = searchText_->text();
     text.remove(QLatin1Char('_'));
     text = text.trimmed();
     const int row = revenues_.findPrefix(byCode_->isChecked() ? QStringLiteral("CODRE") : QStringLiteral("NOMRE"), text);
@@ -98,19 +98,19 @@ void TFrmPesTCE::pesquisarClick()
         grid_->selectRow(row);
 }
 
-void TFrmPesTCE::locate(const QString& code)
+void CourtRevenueLookupWindow::locate(const QString& code)
 {
     const int row = revenues_.find(QStringLiteral("CODRE"), code);
     grid_->selectRow(row >= 0 ? row : 0);
 }
 
-QString TFrmPesTCE::chosenCode() const
+QString CourtRevenueLookupWindow::chosenCode() const
 {
     const int row = grid_->currentRow();
     return row < 0 ? QString() : revenues_.text(row, QStringLiteral("CODRE"));
 }
 
-QString TFrmPesTCE::chosenMov() const
+QString CourtRevenueLookupWindow::chosenMov() const
 {
     const int row = grid_->currentRow();
     return row < 0 ? QString() : revenues_.text(row, QStringLiteral("MOV"));

@@ -1,4 +1,4 @@
-#include "ui/FrmWorksLookup.h"
+#include "ui/WorksLookupWindows.h"
 
 #include "ui/RegistryGrid.h"
 #include "ui/WindowParts.h"
@@ -66,16 +66,16 @@ QString WorksLookupWindow::chosenCode() const
 WorksLookupWindow* WorksLookupWindow::make(WorksLookupKind kind, QWidget* parent)
 {
     switch (kind) {
-    case WorksLookupKind::Entities: return new TFrmLocEmpresa(parent);
-    case WorksLookupKind::Works: return new TFrmLocObra(parent);
+    case WorksLookupKind::Entities: return new CompanyLookupWindow(parent);
+    case WorksLookupKind::Works: return new WorkLookupWindow(parent);
     case WorksLookupKind::Contracts: break;
     }
-    return new TFrmLocContObra(parent);
+    return new WorkContractLookupWindow(parent);
 }
 
-TFrmLocEmpresa::TFrmLocEmpresa(QWidget* parent) : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Entities), parent) {}
-TFrmLocObra::TFrmLocObra(QWidget* parent) : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Works), parent) {}
-TFrmLocContObra::TFrmLocContObra(QWidget* parent)
+CompanyLookupWindow::CompanyLookupWindow(QWidget* parent) : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Entities), parent) {}
+WorkLookupWindow::WorkLookupWindow(QWidget* parent) : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Works), parent) {}
+WorkContractLookupWindow::WorkContractLookupWindow(QWidget* parent)
     : WorksLookupWindow(WorksLookup::of(WorksLookupKind::Contracts), parent)
 {
 }

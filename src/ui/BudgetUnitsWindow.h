@@ -1,5 +1,5 @@
 #pragma once
-// TFrmUnidadeOrcam: the number and date of the law of each budget unit. The unit's
+// BudgetUnitsWindow: the number and date of the law of each budget unit. The unit's
 // own columns are shown and never typed into. Lock and unlock switch the window's
 // controls between browse and change mode by kind, name and tag.
 #include "registries/BudgetUnits.h"
@@ -17,10 +17,10 @@ namespace tcezq {
 
 class RegistryGrid;
 
-class TFrmUnidadeOrcam : public QDialog {
+class BudgetUnitsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent = nullptr);
+    explicit BudgetUnitsWindow(const WindowContext& context, QWidget* parent = nullptr);
 
     BudgetUnits& model() { return model_; }
     RegistryGrid* grid() const { return grid_; }
@@ -30,9 +30,9 @@ public:
     void unlock();
 
 public slots:
-    void alterarClick();
-    void btnokClick();
-    void btncancelClick();
+    void changeClicked();
+    void okClicked();
+    void cancelClicked();
 
 protected:
     // Escape and closing the window: a law typed and not yet saved is asked about.
@@ -47,15 +47,15 @@ private:
     Dialogs& dialogs_;
     BudgetUnits model_;
     RegistryGrid* grid_ = nullptr;
-    QLineEdit* poder_ = nullptr;
-    QLineEdit* orgao_ = nullptr;
-    QLineEdit* unidade_ = nullptr;
-    QLineEdit* nome_ = nullptr;
-    QLineEdit* lei_ = nullptr;
-    DateField* dtLei_ = nullptr;
-    QPushButton* alterar_ = nullptr;
-    QPushButton* btnok_ = nullptr;
-    QPushButton* btncancel_ = nullptr;
+    QLineEdit* branch_ = nullptr;
+    QLineEdit* organ_ = nullptr;
+    QLineEdit* unit_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* law_ = nullptr;
+    DateField* lawDate_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     QVariantList lawBeforeChange_;
     bool loaded_ = false;
 };

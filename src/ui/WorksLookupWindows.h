@@ -1,6 +1,6 @@
 #pragma once
-// The lookups of the works windows: TFrmLocEmpresa (entities), TFrmLocObra (works)
-// and TFrmLocContObra (contracts). A read-only grid; "Confirmar" or a double-click
+// The lookups of the works windows: CompanyLookupWindow (entities), WorkLookupWindow (works)
+// and WorkContractLookupWindow (contracts). A read-only grid; "Confirmar" or a double-click
 // closes with OK.
 #include "registries/RecordSet.h"
 #include "registries/WorksTables.h"
@@ -35,22 +35,22 @@ private:
     RegistryGrid* grid_ = nullptr;
 };
 
-class TFrmLocEmpresa : public WorksLookupWindow {
+class CompanyLookupWindow : public WorksLookupWindow {
     Q_OBJECT
 public:
-    explicit TFrmLocEmpresa(QWidget* parent = nullptr);
+    explicit CompanyLookupWindow(QWidget* parent = nullptr);
 };
 
-class TFrmLocObra : public WorksLookupWindow {
+class WorkLookupWindow : public WorksLookupWindow {
     Q_OBJECT
 public:
-    explicit TFrmLocObra(QWidget* parent = nullptr);
+    explicit WorkLookupWindow(QWidget* parent = nullptr);
 };
 
-class TFrmLocContObra : public WorksLookupWindow {
+class WorkContractLookupWindow : public WorksLookupWindow {
     Q_OBJECT
 public:
-    explicit TFrmLocContObra(QWidget* parent = nullptr);
+    explicit WorkContractLookupWindow(QWidget* parent = nullptr);
 };
 
 } // namespace tcezq

@@ -1,6 +1,6 @@
 #pragma once
-// The works registry windows: TFrmCadObra (works), TFrmContratoObra (contracts),
-// TFrmAcompObra (follow-up events) and TFrmAditObra (amendments). One family: the
+// The works registry windows: WorksRegisterWindow (works), WorksContractsWindow (contracts),
+// WorksFollowUpWindow (follow-up events) and WorksAmendmentsWindow (amendments). One family: the
 // same bars, modes, messages and save, over WorksRegistry; each differs only by its
 // table description (WorksTable).
 #include "registries/WorksRegistry.h"
@@ -31,12 +31,12 @@ public:
     std::optional<QString> runLookup();
 
 public slots:
-    void IncluirClick();
-    void AlterarClick();
-    void ExcluirClick();
-    void ConfirmarClick();
-    void FecharClick();
-    void codeFieldExit();
+    void addClicked();
+    void changeClicked();
+    void deleteClicked();
+    void confirmClicked();
+    void closeClicked();
+    void codeFieldLeft();
 
 protected:
     WorksWindow(const WindowContext& context, const WorksTable& table, QWidget* parent);
@@ -59,39 +59,39 @@ private:
     QLineEdit* codeField_ = nullptr;
     QToolButton* lookupButton_ = nullptr;
     QButtonGroup* situation_ = nullptr;
-    QPushButton* incluir_ = nullptr;
-    QPushButton* alterar_ = nullptr;
-    QPushButton* excluir_ = nullptr;
-    QPushButton* confirmar_ = nullptr;
-    QPushButton* fechar_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+    QPushButton* close_ = nullptr;
     QVariantMap valuesBeforeChange_;
     int editRow_ = -1;
     bool inLookup_ = false;
     bool loaded_ = false;
 };
 
-class TFrmCadObra : public WorksWindow {
+class WorksRegisterWindow : public WorksWindow {
     Q_OBJECT
 public:
-    explicit TFrmCadObra(const WindowContext& context, QWidget* parent = nullptr);
+    explicit WorksRegisterWindow(const WindowContext& context, QWidget* parent = nullptr);
 };
 
-class TFrmContratoObra : public WorksWindow {
+class WorksContractsWindow : public WorksWindow {
     Q_OBJECT
 public:
-    explicit TFrmContratoObra(const WindowContext& context, QWidget* parent = nullptr);
+    explicit WorksContractsWindow(const WindowContext& context, QWidget* parent = nullptr);
 };
 
-class TFrmAcompObra : public WorksWindow {
+class WorksFollowUpWindow : public WorksWindow {
     Q_OBJECT
 public:
-    explicit TFrmAcompObra(const WindowContext& context, QWidget* parent = nullptr);
+    explicit WorksFollowUpWindow(const WindowContext& context, QWidget* parent = nullptr);
 };
 
-class TFrmAditObra : public WorksWindow {
+class WorksAmendmentsWindow : public WorksWindow {
     Q_OBJECT
 public:
-    explicit TFrmAditObra(const WindowContext& context, QWidget* parent = nullptr);
+    explicit WorksAmendmentsWindow(const WindowContext& context, QWidget* parent = nullptr);
 };
 
 } // namespace tcezq

@@ -1,10 +1,10 @@
-#include "ui/FrmClassRec.h"
+#include "ui/RevenueClassificationWindow.h"
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "registries/CourtRevenues.h"
-#include "ui/FrmPesTCE.h"
+#include "ui/CourtRevenueLookupWindow.h"
 #include "ui/GridEditing.h"
 #include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
@@ -21,7 +21,7 @@
 
 namespace tcezq {
 
-TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
+RevenueClassificationWindow::RevenueClassificationWindow(const WindowContext& context, QWidget* parent)
     : QDialog(parent),
       dialogs_(context.dialogs),
       model_(context.session.conexao(), context.dialogs, context.session.resolve(QStringLiteral("TD")))
@@ -31,8 +31,8 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
 
     setObjectName(QStringLiteral("FrmClassRec"));
 
-    reclassificar_ = newButton("reclassificar", QStringLiteral("C&lassificar"), this);
-    alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
+    reclassify_ = newButton("reclassificar", QStringLiteral("C&lassificar"), this);
+    change_ = newButton("alterar", QStringLiteral("&Alterar"), this);
 
     auto* group = new QGroupBox(QStringLiteral("Consulta Receita"), this);
     byCode_ = new QRadioButton(QStringLiteral("Rec. Quba"), group);
@@ -42,26 +42,26 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
     byCourtCode_->setObjectName(QStringLiteral("RbTCE"));
     byName_ = new QRadioButton(QStringLiteral("Descr. Rec. Quba"), group);
     byName_->setObjectName(QStringLiteral("RbDescricao"));
-    MaskEdit1_ = new QLineEdit(group);
-    MaskEdit1_->setObjectName(QStringLiteral("MaskEdit1"));
-    forceUpperCase(MaskEdit1_);
-    pesquisar_ = new QToolButton(group);
-    pesquisar_->setObjectName(QStringLiteral("pesquisar"));
-    pesquisar_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    searchText_ = new QLineEdit(group);
+    searchText_->setObjectName(QStringLiteral("MaskEdit1"));
+    forceUpperCase(searchText_);
+    search_ = new QToolButton(group);
+    search_->setObjectName(QStringLiteral("pesquisar"));
+    search_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     auto* search = new QHBoxLayout(group);
     search->addWidget(byCode_);
     search->addWidget(byCourtCode_);
     search->addWidget(byName_);
-    search->addWidget(MaskEdit1_, 1);
-    search->addWidget(pesquisar_);
+    search->addWidget(searchText_, 1);
+    search->addWidget(search_);
 
-    pesq_ = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
+    lookup_ = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(reclassificar_);
-    top->addWidget(alterar_);
+    top->addWidget(reclassify_);
+    top->addWidget(change_);
     top->addWidget(group, 1);
-    top->addWidget(pesq_);
+    top->addWidget(lookup_);
 
     grid_ = new RegistryGrid(model_.rows(),
                              {{QStringLiteral("CODRE"), QStringLiteral("Receita QUBA"), 130},
@@ -70,12 +70,12 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
                              {colours::kCodeOdd, QColor()}, colours::kCodeSelected, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
 
-    Confirmar_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
-    Fechar_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
+    confirm_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
+    close_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(Confirmar_);
-    bottom->addWidget(Fechar_);
+    bottom->addWidget(confirm_);
+    bottom->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -89,25 +89,25 @@ TFrmClassRec::TFrmClassRec(const WindowContext& context, QWidget* parent)
     setMinimumSize(720, 420);
     resize(880, 600);
 
-    connect(alterar_, &QPushButton::clicked, this, &TFrmClassRec::alterarClick);
-    connect(reclassificar_, &QPushButton::clicked, this, &TFrmClassRec::reclassificarClick);
-    connect(pesq_, &QPushButton::clicked, this, &TFrmClassRec::pesqClick);
-    connect(Confirmar_, &QPushButton::clicked, this, &TFrmClassRec::ConfirmarClick);
+    connect(change_, &QPushButton::clicked, this, &RevenueClassificationWindow::changeClicked);
+    connect(reclassify_, &QPushButton::clicked, this, &RevenueClassificationWindow::reclassifyClicked);
+    connect(lookup_, &QPushButton::clicked, this, &RevenueClassificationWindow::lookupClicked);
+    connect(confirm_, &QPushButton::clicked, this, &RevenueClassificationWindow::confirmClicked);
     // Enter confirms: in a cell once its value is in, elsewhere through the default button.
-    Confirmar_->setDefault(true);
-    confirmOnCellEnter(grid_, Confirmar_);
-    connect(Fechar_, &QPushButton::clicked, this, &TFrmClassRec::FecharClick);
-    connect(pesquisar_, &QToolButton::clicked, this, &TFrmClassRec::pesquisarClick);
-    onEnter(MaskEdit1_, [this] { pesquisarClick(); });
+    confirm_->setDefault(true);
+    confirmOnCellEnter(grid_, confirm_);
+    connect(close_, &QPushButton::clicked, this, &RevenueClassificationWindow::closeClicked);
+    connect(search_, &QToolButton::clicked, this, &RevenueClassificationWindow::searchClicked);
+    onEnter(searchText_, [this] { searchClicked(); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), grid_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f1, &QShortcut::activated, this, [this] {
-        if (pesq_->isEnabled())
-            pesqClick();
+        if (lookup_->isEnabled())
+            lookupClicked();
     });
     showMode();
 }
 
-void TFrmClassRec::showEvent(QShowEvent* event)
+void RevenueClassificationWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
@@ -122,25 +122,25 @@ void TFrmClassRec::showEvent(QShowEvent* event)
     }
 }
 
-void TFrmClassRec::showMode()
+void RevenueClassificationWindow::showMode()
 {
     const bool change = model_.mode() == EditMode::Change;
-    alterar_->setEnabled(!change);
-    reclassificar_->setEnabled(!change);
-    pesquisar_->setEnabled(!change);
-    pesq_->setEnabled(change);
-    Confirmar_->setEnabled(change);
-    Fechar_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
+    change_->setEnabled(!change);
+    reclassify_->setEnabled(!change);
+    search_->setEnabled(!change);
+    lookup_->setEnabled(change);
+    confirm_->setEnabled(change);
+    close_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
     grid_->setChangeMode(change);
 }
 
-void TFrmClassRec::alterarClick()
+void RevenueClassificationWindow::changeClicked()
 {
     model_.alterar();
     showMode();
 }
 
-void TFrmClassRec::pesqClick()
+void RevenueClassificationWindow::lookupClicked()
 {
     if (model_.mode() != EditMode::Change)
         return;
@@ -149,7 +149,7 @@ void TFrmClassRec::pesqClick()
     if (row < 0)
         return;
     try {
-        TFrmPesTCE lookup(model_.tablesDir(), QString(), this);
+        CourtRevenueLookupWindow lookup(model_.tablesDir(), QString(), this);
         lookup.locate(model_.rows().text(row, QStringLiteral("COD_TCE")));
         if (lookup.exec() != QDialog::Accepted || lookup.revenues().isEmpty())
             return;
@@ -162,19 +162,19 @@ void TFrmClassRec::pesqClick()
     }
 }
 
-void TFrmClassRec::ConfirmarClick()
+void RevenueClassificationWindow::confirmClicked()
 {
     confirmGridChanges(*grid_, model_, dialogs_);
     showMode();
 }
 
-void TFrmClassRec::reject()
+void RevenueClassificationWindow::reject()
 {
-    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { ConfirmarClick(); }, [this] { FecharClick(); }))
+    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { confirmClicked(); }, [this] { closeClicked(); }))
         QDialog::reject();
 }
 
-void TFrmClassRec::FecharClick()
+void RevenueClassificationWindow::closeClicked()
 {
     if (cancelGridChanges(*grid_, model_, dialogs_)) {
         accept();
@@ -183,7 +183,7 @@ void TFrmClassRec::FecharClick()
     showMode();
 }
 
-void TFrmClassRec::reclassificarClick()
+void RevenueClassificationWindow::reclassifyClicked()
 {
     if (model_.mode() != EditMode::Browse)
         return;
@@ -195,12 +195,12 @@ void TFrmClassRec::reclassificarClick()
     grid_->reload(0);
 }
 
-void TFrmClassRec::pesquisarClick()
+void RevenueClassificationWindow::searchClicked()
 {
     const QString column = byCode_->isChecked() ? QStringLiteral("CODRE")
         : byCourtCode_->isChecked()             ? QStringLiteral("COD_TCE")
                                                 : QStringLiteral("NOMRE");
-    const int row = model_.search(column, MaskEdit1_->text());
+    const int row = model_.search(column, searchText_->text());
     if (row >= 0)
         grid_->selectRow(row);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TFrmImpKelu, "Parâmetros de Importação para o Kelu": where the court database
+// CourtDatabasePathWindow, "Parâmetros de Importação para o Kelu": where the court database
 // (Kelu.mdb) of the client and exercise is. Shows the path QUBA.INI keeps in the
 // section "KELU" + exercise + " " + CNPJ, lets the person type or browse for another
 // and writes it with "Confirmar". A path where no file exists is written only when
@@ -16,29 +16,29 @@ namespace tcezq {
 class Dialogs;
 class Session;
 
-class TFrmImpKelu : public QDialog {
+class CourtDatabasePathWindow : public QDialog {
     Q_OBJECT
 public:
-    TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+    CourtDatabasePathWindow(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    QLineEdit* pathBox() const { return edtCaminho_; }
+    QLineEdit* pathBox() const { return path_; }
     // Chooses the file for the browse button (a file dialog unless replaced).
     void setFileChooser(std::function<QString(QWidget*)> chooser) { chooser_ = std::move(chooser); }
 
 public slots:
     // True when the path was written.
-    bool BtnConfirmarClick();
-    void BtnProcurarClick();
+    bool confirmClicked();
+    void browseClicked();
 
 protected:
     void reject() override;
 
 private:
-    void FormShow();
+    void showStoredPath();
 
     Session& session_;
     Dialogs& dialogs_;
-    QLineEdit* edtCaminho_ = nullptr;
+    QLineEdit* path_ = nullptr;
     QString section_;
     QString written_;   // the path as the configuration holds it
     std::function<QString(QWidget*)> chooser_;

@@ -1,4 +1,4 @@
-#include "ui/FrmUnidadeOrcam.h"
+#include "ui/BudgetUnitsWindow.h"
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
@@ -44,31 +44,31 @@ QLineEdit* newEdit(const char* name, QWidget* parent)
 
 } // namespace
 
-TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent)
+BudgetUnitsWindow::BudgetUnitsWindow(const WindowContext& context, QWidget* parent)
     : QDialog(parent), dialogs_(context.dialogs), model_(context.session.conexao(), context.dialogs)
 {
     setObjectName(QStringLiteral("FrmUnidadeOrcam"));
 
-    alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
+    change_ = newButton("alterar", QStringLiteral("&Alterar"), this);
     auto* top = new QHBoxLayout;
-    top->addWidget(alterar_);
+    top->addWidget(change_);
     top->addStretch(1);
 
     // The entry panel: the law first in tab order, the unit's own columns after it.
-    lei_ = newEdit("EdLei", this);
-    lei_->setValidator(new QIntValidator(0, 2147483647, lei_));
-    dtLei_ = new DateField(this);
-    dtLei_->setObjectName(QStringLiteral("EdDtLei"));
+    law_ = newEdit("EdLei", this);
+    law_->setValidator(new QIntValidator(0, 2147483647, law_));
+    lawDate_ = new DateField(this);
+    lawDate_->setObjectName(QStringLiteral("EdDtLei"));
     // The unit's own codes are never typed into: each shows its code as stored (an
     // organ has three digits, "001").
-    poder_ = newEdit("EdPoder", this);
-    orgao_ = newEdit("EdOrgao", this);
-    unidade_ = newEdit("EdUnidade", this);
-    nome_ = newEdit("EdNome", this);
+    branch_ = newEdit("EdPoder", this);
+    organ_ = newEdit("EdOrgao", this);
+    unit_ = newEdit("EdUnidade", this);
+    name_ = newEdit("EdNome", this);
     auto* panel = new QGridLayout;
     const struct { const char* label; QWidget* edit; int stretch; } entries[] = {
-        {"Poder", poder_, 0}, {"Orgão", orgao_, 0}, {"Unid.", unidade_, 0},
-        {"Descrição", nome_, 4}, {"Lei Nº", lei_, 1}, {"Data da Lei", dtLei_, 1},
+        {"Poder", branch_, 0}, {"Orgão", organ_, 0}, {"Unid.", unit_, 0},
+        {"Descrição", name_, 4}, {"Lei Nº", law_, 1}, {"Data da Lei", lawDate_, 1},
     };
     int column = 0;
     for (const auto& e : entries) {
@@ -77,11 +77,11 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
         panel->setColumnStretch(column, e.stretch);
         ++column;
     }
-    poder_->setMaximumWidth(44);
-    orgao_->setMaximumWidth(50);
-    unidade_->setMaximumWidth(44);
-    setTabOrder(lei_, dtLei_);
-    FocusKeys::install(lei_);
+    branch_->setMaximumWidth(44);
+    organ_->setMaximumWidth(50);
+    unit_->setMaximumWidth(44);
+    setTabOrder(law_, lawDate_);
+    FocusKeys::install(law_);
 
     grid_ = new RegistryGrid(model_.rows(),
                              {{QStringLiteral("PODER"), QStringLiteral("Poder"), 44},
@@ -96,12 +96,12 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     grid_->setProperty(kTag, 99);
     grid_->setShowGrid(true);
 
-    btnok_ = newButton("btnok", QStringLiteral("&Confirmar"), this);
-    btncancel_ = newButton("btncancel", QStringLiteral("Fecha&r"), this);
+    ok_ = newButton("btnok", QStringLiteral("&Confirmar"), this);
+    cancel_ = newButton("btncancel", QStringLiteral("Fecha&r"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(btnok_);
-    bottom->addWidget(btncancel_);
+    bottom->addWidget(ok_);
+    bottom->addWidget(cancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -116,15 +116,15 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     setMinimumSize(600, 400);
     resize(720, 520);
 
-    connect(alterar_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::alterarClick);
-    connect(btnok_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::btnokClick);
+    connect(change_, &QPushButton::clicked, this, &BudgetUnitsWindow::changeClicked);
+    connect(ok_, &QPushButton::clicked, this, &BudgetUnitsWindow::okClicked);
     // Enter confirms: "Lei Nº" moves on to "Data da Lei", where Enter presses "&Confirmar".
-    btnok_->setDefault(true);
-    confirmOnEnter(dtLei_->editor(), btnok_);
-    connect(btncancel_, &QPushButton::clicked, this, &TFrmUnidadeOrcam::btncancelClick);
+    ok_->setDefault(true);
+    confirmOnEnter(lawDate_->editor(), ok_);
+    connect(cancel_, &QPushButton::clicked, this, &BudgetUnitsWindow::cancelClicked);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (model_.mode() == EditMode::Browse)
-            alterarClick();
+            changeClicked();
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { showRow(current.row()); });
@@ -132,7 +132,7 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(const WindowContext& context, QWidget* parent
     lock();
 }
 
-void TFrmUnidadeOrcam::showEvent(QShowEvent* event)
+void BudgetUnitsWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
@@ -146,28 +146,28 @@ void TFrmUnidadeOrcam::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, &QDialog::reject);
     }
     lock();
-    btncancel_->setEnabled(true);
+    cancel_->setEnabled(true);
 }
 
-void TFrmUnidadeOrcam::showRow(int row)
+void BudgetUnitsWindow::showRow(int row)
 {
     const RecordSet& rows = model_.rows();
     const bool ok = row >= 0 && row < rows.rowCount();
     const auto text = [&](const char* column) { return ok ? rows.text(row, QString::fromLatin1(column)) : QString(); };
-    poder_->setText(text("PODER"));
-    orgao_->setText(text("ORGAO"));
-    unidade_->setText(text("UNIDADE"));
-    nome_->setText(text("NOME"));
-    lei_->setText(text("LEI_NUMERO"));
-    dtLei_->setValue(ok ? rows.value(row, QStringLiteral("DT_LEI")).toDate() : QDate());
+    branch_->setText(text("PODER"));
+    organ_->setText(text("ORGAO"));
+    unit_->setText(text("UNIDADE"));
+    name_->setText(text("NOME"));
+    law_->setText(text("LEI_NUMERO"));
+    lawDate_->setValue(ok ? rows.value(row, QStringLiteral("DT_LEI")).toDate() : QDate());
 }
 
-void TFrmUnidadeOrcam::lock()
+void BudgetUnitsWindow::lock()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (QWidget* w : findChildren<QWidget*>()) {
         const int tag = tagOf(w);
-        if (w == lei_ || w == dtLei_ || w == poder_ || w == orgao_ || w == unidade_ || w == nome_) {
+        if (w == law_ || w == lawDate_ || w == branch_ || w == organ_ || w == unit_ || w == name_) {
             w->setEnabled(false);
             fill(w, colours::kUnitsLocked);
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -182,12 +182,12 @@ void TFrmUnidadeOrcam::lock()
     }
 }
 
-void TFrmUnidadeOrcam::unlock()
+void BudgetUnitsWindow::unlock()
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (QWidget* w : findChildren<QWidget*>()) {
         const int tag = tagOf(w);
-        if (w == lei_ || w == dtLei_ || w == poder_ || w == orgao_ || w == unidade_ || w == nome_) {
+        if (w == law_ || w == lawDate_ || w == branch_ || w == organ_ || w == unit_ || w == name_) {
             w->setEnabled(true);
             fill(w, QApplication::palette().color(QPalette::Base));
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -202,61 +202,61 @@ void TFrmUnidadeOrcam::unlock()
     }
 }
 
-void TFrmUnidadeOrcam::alterarClick()
+void BudgetUnitsWindow::changeClicked()
 {
     if (!model_.alterar())
         return;
     unlock();
-    btncancel_->setEnabled(true);
-    btncancel_->setText(QStringLiteral("Cancela&r"));
-    for (QWidget* w : {static_cast<QWidget*>(poder_), static_cast<QWidget*>(orgao_),
-                       static_cast<QWidget*>(unidade_), static_cast<QWidget*>(nome_)})
+    cancel_->setEnabled(true);
+    cancel_->setText(QStringLiteral("Cancela&r"));
+    for (QWidget* w : {static_cast<QWidget*>(branch_), static_cast<QWidget*>(organ_),
+                       static_cast<QWidget*>(unit_), static_cast<QWidget*>(name_)})
         w->setEnabled(false);
-    lei_->setFocus(Qt::OtherFocusReason);
+    law_->setFocus(Qt::OtherFocusReason);
     lawBeforeChange_ = shownLaw();
 }
 
-QVariantList TFrmUnidadeOrcam::shownLaw() const
+QVariantList BudgetUnitsWindow::shownLaw() const
 {
-    return {lei_->text(), dtLei_->shownValue()};
+    return {law_->text(), lawDate_->shownValue()};
 }
 
-void TFrmUnidadeOrcam::reject()
+void BudgetUnitsWindow::reject()
 {
     const bool pending = model_.mode() == EditMode::Change && shownLaw() != lawBeforeChange_;
     const auto save = [this] {
-        btnokClick();
+        okClicked();
         return model_.mode() == EditMode::Browse;
     };
-    const auto discard = [this] { btncancelClick(); };
+    const auto discard = [this] { cancelClicked(); };
     if (mayCloseWindow(dialogs_, pending, save, discard))
         QDialog::reject();
 }
 
-void TFrmUnidadeOrcam::btnokClick()
+void BudgetUnitsWindow::okClicked()
 {
     const int row = grid_->currentRow();
     if (row >= 0) {
         // The law as typed is checked first: nothing is saved while a field is refused.
         QString field;
-        const QVariant date = dtLei_->shownValue();
-        if (!model_.acceptEntry(lei_->text(), date, &field)) {
-            (field == QLatin1String("DT_LEI") ? static_cast<QWidget*>(dtLei_) : lei_)->setFocus(Qt::OtherFocusReason);
+        const QVariant date = lawDate_->shownValue();
+        if (!model_.acceptEntry(law_->text(), date, &field)) {
+            (field == QLatin1String("DT_LEI") ? static_cast<QWidget*>(lawDate_) : law_)->setFocus(Qt::OtherFocusReason);
             return;
         }
-        model_.post(row, lei_->text(),
+        model_.post(row, law_->text(),
                     date.metaType().id() == QMetaType::QDate ? date.toDate()
                                                              : parseDate(date.toString()).value_or(QDate()));
     }
     if (!model_.confirmar().ok())
         return;   // change mode, the typed law still there to correct
     lock();
-    btncancel_->setEnabled(true);
-    btncancel_->setText(QStringLiteral("Fecha&r"));
+    cancel_->setEnabled(true);
+    cancel_->setText(QStringLiteral("Fecha&r"));
     grid_->reload(row);
 }
 
-void TFrmUnidadeOrcam::btncancelClick()
+void BudgetUnitsWindow::cancelClicked()
 {
     if (model_.mode() == EditMode::Browse) {
         accept();
@@ -264,8 +264,8 @@ void TFrmUnidadeOrcam::btncancelClick()
     }
     const int row = grid_->currentRow();
     lock();
-    btncancel_->setEnabled(true);
-    btncancel_->setText(QStringLiteral("Fecha&r"));
+    cancel_->setEnabled(true);
+    cancel_->setText(QStringLiteral("Fecha&r"));
     try {
         model_.cancelar();
     } catch (const AppError& e) {

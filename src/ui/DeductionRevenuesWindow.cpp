@@ -1,10 +1,10 @@
-#include "ui/FrmDeducao.h"
+#include "ui/DeductionRevenuesWindow.h"
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/LockCheck.h"
 #include "app/Session.h"
-#include "ui/FrmPesTCE.h"
+#include "ui/CourtRevenueLookupWindow.h"
 #include "ui/GridEditing.h"
 #include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
@@ -17,7 +17,7 @@
 
 namespace tcezq {
 
-TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
+DeductionRevenuesWindow::DeductionRevenuesWindow(const WindowContext& context, QWidget* parent)
     : QDialog(parent),
       dialogs_(context.dialogs),
       session_(context.session),
@@ -27,17 +27,17 @@ TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FrmDeducao"));
     setWindowTitle(QStringLiteral("Classifica Receita de Dedução"));
 
-    pesq_ = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
+    lookup_ = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("LblGrupo"));
     label_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
-    alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
+    change_ = newButton("alterar", QStringLiteral("&Alterar"), this);
     auto* top = new QHBoxLayout;
-    top->addWidget(pesq_);
+    top->addWidget(lookup_);
     top->addStretch(1);
     top->addWidget(label_);
     top->addStretch(1);
-    top->addWidget(alterar_);
+    top->addWidget(change_);
 
     grid_ = new RegistryGrid(model_.rows(),
                              {{QStringLiteral("CODRE"), QStringLiteral("Receita QUBA"), 120},
@@ -46,12 +46,12 @@ TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
                              {colours::kCodeOdd, QColor()}, colours::kCodeSelected, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
 
-    Confirmar_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
-    Fechar_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
+    confirm_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
+    close_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(Confirmar_);
-    bottom->addWidget(Fechar_);
+    bottom->addWidget(confirm_);
+    bottom->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -61,22 +61,22 @@ TFrmDeducao::TFrmDeducao(const WindowContext& context, QWidget* parent)
     setMinimumSize(560, 320);
     resize(780, 460);
 
-    connect(alterar_, &QPushButton::clicked, this, &TFrmDeducao::alterarClick);
-    connect(pesq_, &QPushButton::clicked, this, &TFrmDeducao::pesqClick);
-    connect(Confirmar_, &QPushButton::clicked, this, &TFrmDeducao::ConfirmarClick);
+    connect(change_, &QPushButton::clicked, this, &DeductionRevenuesWindow::changeClicked);
+    connect(lookup_, &QPushButton::clicked, this, &DeductionRevenuesWindow::lookupClicked);
+    connect(confirm_, &QPushButton::clicked, this, &DeductionRevenuesWindow::confirmClicked);
     // Enter confirms: in a cell once its value is in, elsewhere through the default button.
-    Confirmar_->setDefault(true);
-    confirmOnCellEnter(grid_, Confirmar_);
-    connect(Fechar_, &QPushButton::clicked, this, &TFrmDeducao::FecharClick);
+    confirm_->setDefault(true);
+    confirmOnCellEnter(grid_, confirm_);
+    connect(close_, &QPushButton::clicked, this, &DeductionRevenuesWindow::closeClicked);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), grid_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f1, &QShortcut::activated, this, [this] {
-        if (pesq_->isEnabled())
-            pesqClick();
+        if (lookup_->isEnabled())
+            lookupClicked();
     });
     showMode();
 }
 
-void TFrmDeducao::showEvent(QShowEvent* event)
+void DeductionRevenuesWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (loaded_)
@@ -95,23 +95,23 @@ void TFrmDeducao::showEvent(QShowEvent* event)
     }
 }
 
-void TFrmDeducao::showMode()
+void DeductionRevenuesWindow::showMode()
 {
     const bool change = model_.mode() == EditMode::Change;
-    alterar_->setEnabled(!change);
-    pesq_->setEnabled(change);
-    Confirmar_->setEnabled(change);
-    Fechar_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
+    change_->setEnabled(!change);
+    lookup_->setEnabled(change);
+    confirm_->setEnabled(change);
+    close_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
     grid_->setChangeMode(change);
 }
 
-void TFrmDeducao::alterarClick()
+void DeductionRevenuesWindow::changeClicked()
 {
     model_.alterar();
     showMode();
 }
 
-void TFrmDeducao::pesqClick()
+void DeductionRevenuesWindow::lookupClicked()
 {
     if (model_.mode() != EditMode::Change)
         return;
@@ -120,7 +120,7 @@ void TFrmDeducao::pesqClick()
     if (row < 0)
         return;
     try {
-        TFrmPesTCE lookup(session_.resolve(QStringLiteral("TD")), QStringLiteral("9"), this);
+        CourtRevenueLookupWindow lookup(session_.resolve(QStringLiteral("TD")), QStringLiteral("9"), this);
         if (lookup.exec() != QDialog::Accepted || lookup.revenues().isEmpty())
             return;
         if (model_.assign(row, lookup.chosenCode(), lookup.chosenMov()))
@@ -130,19 +130,19 @@ void TFrmDeducao::pesqClick()
     }
 }
 
-void TFrmDeducao::ConfirmarClick()
+void DeductionRevenuesWindow::confirmClicked()
 {
     confirmGridChanges(*grid_, model_, dialogs_);
     showMode();
 }
 
-void TFrmDeducao::reject()
+void DeductionRevenuesWindow::reject()
 {
-    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { ConfirmarClick(); }, [this] { FecharClick(); }))
+    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { confirmClicked(); }, [this] { closeClicked(); }))
         QDialog::reject();
 }
 
-void TFrmDeducao::FecharClick()
+void DeductionRevenuesWindow::closeClicked()
 {
     if (cancelGridChanges(*grid_, model_, dialogs_)) {
         accept();

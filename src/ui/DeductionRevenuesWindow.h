@@ -1,5 +1,5 @@
 #pragma once
-// TFrmDeducao: the court code of each deduction revenue of the budget's deduction
+// DeductionRevenuesWindow: the court code of each deduction revenue of the budget's deduction
 // group (95 or 97), chosen in the court revenue lookup (codes beginning with 9) or
 // typed in the grid. Refused rows are told through the error translation.
 #include "app/ErrorTranslator.h"
@@ -14,19 +14,19 @@ namespace tcezq {
 
 class RegistryGrid;
 
-class TFrmDeducao : public QDialog {
+class DeductionRevenuesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmDeducao(const WindowContext& context, QWidget* parent = nullptr);
+    explicit DeductionRevenuesWindow(const WindowContext& context, QWidget* parent = nullptr);
 
     DeductionRevenues& model() { return model_; }
     RegistryGrid* grid() const { return grid_; }
 
 public slots:
-    void alterarClick();
-    void pesqClick();
-    void ConfirmarClick();
-    void FecharClick();
+    void changeClicked();
+    void lookupClicked();
+    void confirmClicked();
+    void closeClicked();
 
 protected:
     // Escape and closing the window: with changes not yet saved, the person is asked
@@ -43,10 +43,10 @@ private:
     DeductionRevenues model_;
     RegistryGrid* grid_ = nullptr;
     QLabel* label_ = nullptr;
-    QPushButton* pesq_ = nullptr;
-    QPushButton* alterar_ = nullptr;
-    QPushButton* Confirmar_ = nullptr;
-    QPushButton* Fechar_ = nullptr;
+    QPushButton* lookup_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+    QPushButton* close_ = nullptr;
     bool loaded_ = false;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// TFrmEntidade and TFrmFundos: the court code of each entity or fund, typed in the
+// EntityCodesWindow and FundCodesWindow: the court code of each entity or fund, typed in the
 // grid's "Cód. TCE/ZQ" column. Twins over CourtCodeRegistry.
 #include "registries/CourtCodeRegistry.h"
 #include "ui/RecordSetModel.h"
@@ -18,9 +18,9 @@ public:
     RegistryGrid* grid() const { return grid_; }
 
 public slots:
-    void alterarClick();
-    void ConfirmarClick();
-    void FecharClick();
+    void changeClicked();
+    void confirmClicked();
+    void closeClicked();
 
 protected:
     // Escape and closing the window: with changes not yet saved, the person is asked
@@ -36,22 +36,22 @@ private:
     Dialogs& dialogs_;
     CourtCodeRegistry model_;
     RegistryGrid* grid_ = nullptr;
-    QPushButton* alterar_ = nullptr;
-    QPushButton* Confirmar_ = nullptr;
-    QPushButton* Fechar_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+    QPushButton* close_ = nullptr;
     bool loaded_ = false;
 };
 
-class TFrmEntidade : public CourtCodeWindow {
+class EntityCodesWindow : public CourtCodeWindow {
     Q_OBJECT
 public:
-    explicit TFrmEntidade(const WindowContext& context, QWidget* parent = nullptr);
+    explicit EntityCodesWindow(const WindowContext& context, QWidget* parent = nullptr);
 };
 
-class TFrmFundos : public CourtCodeWindow {
+class FundCodesWindow : public CourtCodeWindow {
     Q_OBJECT
 public:
-    explicit TFrmFundos(const WindowContext& context, QWidget* parent = nullptr);
+    explicit FundCodesWindow(const WindowContext& context, QWidget* parent = nullptr);
 };
 
 } // namespace tcezq

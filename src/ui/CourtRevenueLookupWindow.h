@@ -1,5 +1,5 @@
 #pragma once
-// TFrmPesTCE: the court revenue lookup. Lists the court revenue table (or the codes
+// CourtRevenueLookupWindow: the court revenue lookup. Lists the court revenue table (or the codes
 // of it that begin with a prefix), searches it by code or description, and closes
 // with OK on "&Confirmar". Headings (MOV "0") are drawn red and bold.
 #include "registries/RecordSet.h"
@@ -13,11 +13,11 @@ namespace tcezq {
 
 class RegistryGrid;
 
-class TFrmPesTCE : public QDialog {
+class CourtRevenueLookupWindow : public QDialog {
     Q_OBJECT
 public:
     // Reads the court revenue table of tablesDir; AppError when it can't.
-    explicit TFrmPesTCE(const QString& tablesDir, const QString& prefix = QString(), QWidget* parent = nullptr);
+    explicit CourtRevenueLookupWindow(const QString& tablesDir, const QString& prefix = QString(), QWidget* parent = nullptr);
 
     const RecordSet& revenues() const { return revenues_; }
     RegistryGrid* grid() const { return grid_; }
@@ -28,7 +28,7 @@ public:
     QString chosenMov() const;
 
 public slots:
-    void pesquisarClick();
+    void searchClicked();
 
 private:
     void modeChanged();
@@ -37,7 +37,7 @@ private:
     RegistryGrid* grid_ = nullptr;
     QRadioButton* byCode_ = nullptr;
     QRadioButton* byName_ = nullptr;
-    QLineEdit* MaskEdit1_ = nullptr;
+    QLineEdit* searchText_ = nullptr;
 };
 
 } // namespace tcezq

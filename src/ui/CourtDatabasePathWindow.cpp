@@ -1,4 +1,4 @@
-#include "ui/ImpKeluWindow.h"
+#include "ui/CourtDatabasePathWindow.h"
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
@@ -21,7 +21,7 @@
 
 namespace tcezq {
 
-TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
+CourtDatabasePathWindow::CourtDatabasePathWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), session_(session), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FrmImpKelu"));
@@ -39,10 +39,10 @@ TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
 
     auto* label = new QLabel(QStringLiteral("Caminho do Banco de Dados do Kelu"));
     label->setObjectName(QStringLiteral("LblCaminho"));
-    edtCaminho_ = new QLineEdit;
-    edtCaminho_->setObjectName(QStringLiteral("edtCaminho"));
-    edtCaminho_->setMinimumWidth(420);
-    label->setBuddy(edtCaminho_);
+    path_ = new QLineEdit;
+    path_->setObjectName(QStringLiteral("edtCaminho"));
+    path_->setMinimumWidth(420);
+    label->setBuddy(path_);
     auto* browse = new QPushButton;
     browse->setObjectName(QStringLiteral("BtnProcurar"));
     browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -54,7 +54,7 @@ TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
     cancel->setObjectName(QStringLiteral("BtnCancelar"));
 
     auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(edtCaminho_, 1);
+    pathRow->addWidget(path_, 1);
     pathRow->addWidget(browse);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -75,16 +75,16 @@ TFrmImpKelu::TFrmImpKelu(Session& session, Dialogs& dialogs, QWidget* parent)
         return chooseOpenPathWithDialog(parent, QStringLiteral("Banco de Dados do Kelu"),
                                         QStringLiteral("Arquivo Kelu (Kelu.mdb)"));
     };
-    connect(confirm, &QPushButton::clicked, this, &TFrmImpKelu::BtnConfirmarClick);
+    connect(confirm, &QPushButton::clicked, this, &CourtDatabasePathWindow::confirmClicked);
     confirm->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(browse, &QPushButton::clicked, this, &TFrmImpKelu::BtnProcurarClick);
-    FormShow();
+    connect(browse, &QPushButton::clicked, this, &CourtDatabasePathWindow::browseClicked);
+    showStoredPath();
 }
 
 // The client and the exercise name the section; the path shown is the one the run
 // will read.
-void TFrmImpKelu::FormShow()
+void CourtDatabasePathWindow::showStoredPath()
 {
     try {
         SqlQuery q(session_.conexao(), QStringLiteral("SELECT * FROM CADCLI"));
@@ -95,24 +95,24 @@ void TFrmImpKelu::FormShow()
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
     }
     if (!section_.isEmpty())
-        edtCaminho_->setText(IniFile(session_.iniPath()).value(section_, QLatin1String(kCourtPathKey)));
-    written_ = edtCaminho_->text();
+        path_->setText(IniFile(session_.iniPath()).value(section_, QLatin1String(kCourtPathKey)));
+    written_ = path_->text();
 }
 
-bool TFrmImpKelu::BtnConfirmarClick()
+bool CourtDatabasePathWindow::confirmClicked()
 {
     if (section_.isEmpty()) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
                          QStringLiteral("Não foi possível ler o cliente no banco de dados; o caminho não foi gravado."));
         return false;
     }
-    const QString path = edtCaminho_->text();
+    const QString path = path_->text();
     if (!path.trimmed().isEmpty() && !QFileInfo(toLocalPath(path.trimmed())).isFile()
         && !dialogs_.askYesNo(QStringLiteral("Atenção"),
                               QStringLiteral("O arquivo do Kelu não foi encontrado:") + QLatin1Char('\r') + path
                                   + QLatin1Char('\r') + QStringLiteral("Deseja gravar o caminho assim mesmo?"),
                               false)) {
-        edtCaminho_->setFocus(Qt::OtherFocusReason);
+        path_->setFocus(Qt::OtherFocusReason);
         return false;
     }
     try {
@@ -126,18 +126,18 @@ bool TFrmImpKelu::BtnConfirmarClick()
     return true;
 }
 
-void TFrmImpKelu::reject()
+void CourtDatabasePathWindow::reject()
 {
-    const bool pending = !section_.isEmpty() && edtCaminho_->text() != written_;
-    if (mayCloseWindow(dialogs_, pending, [this] { return BtnConfirmarClick(); }, [] {}))
+    const bool pending = !section_.isEmpty() && path_->text() != written_;
+    if (mayCloseWindow(dialogs_, pending, [this] { return confirmClicked(); }, [] {}))
         QDialog::reject();
 }
 
-void TFrmImpKelu::BtnProcurarClick()
+void CourtDatabasePathWindow::browseClicked()
 {
     const QString file = chooser_ ? chooser_(this) : QString();
     if (!file.isEmpty())
-        edtCaminho_->setText(QDir::toNativeSeparators(file));
+        path_->setText(QDir::toNativeSeparators(file));
 }
 
 } // namespace tcezq

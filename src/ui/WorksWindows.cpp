@@ -1,4 +1,4 @@
-#include "ui/FrmWorks.h"
+#include "ui/WorksWindows.h"
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
@@ -6,7 +6,7 @@
 #include "ui/DateField.h"
 #include "ui/EditMode.h"
 #include "ui/FocusKeys.h"
-#include "ui/FrmWorksLookup.h"
+#include "ui/WorksLookupWindows.h"
 #include "ui/PendingChanges.h"
 #include "ui/RegistryGrid.h"
 #include "ui/WorksGridColumns.h"
@@ -31,13 +31,13 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
 {
     setObjectName(QString(table.className).mid(1));
 
-    incluir_ = newButton("btnIncluir", QStringLiteral("Incluir"), this);
-    alterar_ = newButton("btnAlterar", QStringLiteral("Alterar"), this);
-    excluir_ = newButton("btnExcluir", QStringLiteral("Excluir"), this);
+    add_ = newButton("btnIncluir", QStringLiteral("Incluir"), this);
+    change_ = newButton("btnAlterar", QStringLiteral("Alterar"), this);
+    delete_ = newButton("btnExcluir", QStringLiteral("Excluir"), this);
     auto* top = new QHBoxLayout;
-    top->addWidget(incluir_);
-    top->addWidget(alterar_);
-    top->addWidget(excluir_);
+    top->addWidget(add_);
+    top->addWidget(change_);
+    top->addWidget(delete_);
     top->addStretch(1);
 
     auto* panel = new QGroupBox(this);
@@ -81,12 +81,12 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
                              this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
 
-    confirmar_ = newButton("btnConfirmar", QStringLiteral("Confirmar"), this);
-    fechar_ = newButton("btnFechar", QStringLiteral("Fechar"), this);
+    confirm_ = newButton("btnConfirmar", QStringLiteral("Confirmar"), this);
+    close_ = newButton("btnFechar", QStringLiteral("Fechar"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(confirmar_);
-    bottom->addWidget(fechar_);
+    bottom->addWidget(confirm_);
+    bottom->addWidget(close_);
 
     // On a small screen the entry panel scrolls rather than being cut.
     auto* panelScroll = new QScrollArea(this);
@@ -109,18 +109,18 @@ WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, 
     setMinimumSize(720, 520);
     resize(980, 640);
 
-    connect(incluir_, &QPushButton::clicked, this, &WorksWindow::IncluirClick);
-    connect(alterar_, &QPushButton::clicked, this, &WorksWindow::AlterarClick);
-    connect(excluir_, &QPushButton::clicked, this, &WorksWindow::ExcluirClick);
-    connect(confirmar_, &QPushButton::clicked, this, &WorksWindow::ConfirmarClick);
+    connect(add_, &QPushButton::clicked, this, &WorksWindow::addClicked);
+    connect(change_, &QPushButton::clicked, this, &WorksWindow::changeClicked);
+    connect(delete_, &QPushButton::clicked, this, &WorksWindow::deleteClicked);
+    connect(confirm_, &QPushButton::clicked, this, &WorksWindow::confirmClicked);
     // Enter moves from field to field; in the last field it presses "Confirmar".
-    confirmar_->setDefault(true);
+    confirm_->setDefault(true);
     QWidget* last = fields_.value(table.fields().last().column);
-    confirmOnEnter(last->focusProxy() ? last->focusProxy() : last, confirmar_);
-    connect(fechar_, &QPushButton::clicked, this, &WorksWindow::FecharClick);
-    connect(grid_, &QAbstractItemView::doubleClicked, this, &WorksWindow::AlterarClick);
+    confirmOnEnter(last->focusProxy() ? last->focusProxy() : last, confirm_);
+    connect(close_, &QPushButton::clicked, this, &WorksWindow::closeClicked);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, &WorksWindow::changeClicked);
     connect(lookupButton_, &QToolButton::clicked, this, [this] { runLookup(); });
-    connect(codeField_, &QLineEdit::editingFinished, this, &WorksWindow::codeFieldExit);
+    connect(codeField_, &QLineEdit::editingFinished, this, &WorksWindow::codeFieldLeft);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (model_.mode() == EditMode::Browse)
@@ -246,14 +246,14 @@ void WorksWindow::setChangeMode(bool change)
     else
         desabilita(this);
     // The bars keep their own rules.
-    incluir_->setEnabled(true);
-    alterar_->setEnabled(true);
-    excluir_->setEnabled(true);
-    confirmar_->setEnabled(change);
-    fechar_->setEnabled(true);
+    add_->setEnabled(true);
+    change_->setEnabled(true);
+    delete_->setEnabled(true);
+    confirm_->setEnabled(change);
+    close_->setEnabled(true);
 }
 
-void WorksWindow::IncluirClick()
+void WorksWindow::addClicked()
 {
     if (model_.mode() == EditMode::Change)
         return;
@@ -262,11 +262,11 @@ void WorksWindow::IncluirClick()
     showRow(editRow_);
     setChangeMode(true);
     codeField_->setFocus(Qt::OtherFocusReason);
-    fechar_->setText(QStringLiteral("Cancela&r"));
+    close_->setText(QStringLiteral("Cancela&r"));
     valuesBeforeChange_ = shownValues();
 }
 
-void WorksWindow::AlterarClick()
+void WorksWindow::changeClicked()
 {
     if (model_.mode() == EditMode::Change)
         return;
@@ -276,11 +276,11 @@ void WorksWindow::AlterarClick()
     showRow(editRow_);
     setChangeMode(true);
     codeField_->setFocus(Qt::OtherFocusReason);
-    fechar_->setText(QStringLiteral("Cancela&r"));
+    close_->setText(QStringLiteral("Cancela&r"));
     valuesBeforeChange_ = shownValues();
 }
 
-void WorksWindow::ExcluirClick()
+void WorksWindow::deleteClicked()
 {
     if (model_.mode() == EditMode::Change)
         return;
@@ -290,12 +290,12 @@ void WorksWindow::ExcluirClick()
     showRow(grid_->currentRow());
 }
 
-void WorksWindow::ConfirmarClick()
+void WorksWindow::confirmClicked()
 {
     QString missing;
     if (model_.confirmar(editRow_, shownValues(), &missing)) {
         setChangeMode(false);
-        fechar_->setText(QStringLiteral("Fecha&r"));
+        close_->setText(QStringLiteral("Fecha&r"));
         grid_->reload(0);
         showRow(grid_->currentRow());
         return;
@@ -318,17 +318,17 @@ bool WorksWindow::hasPendingChanges() const
 void WorksWindow::reject()
 {
     const auto save = [this] {
-        ConfirmarClick();
+        confirmClicked();
         return model_.mode() == EditMode::Browse;
     };
-    const auto discard = [this] { FecharClick(); };
+    const auto discard = [this] { closeClicked(); };
     if (mayCloseWindow(dialogs_, hasPendingChanges(), save, discard))
         QDialog::reject();
 }
 
-void WorksWindow::FecharClick()
+void WorksWindow::closeClicked()
 {
-    if (!confirmar_->isEnabled()) {
+    if (!confirm_->isEnabled()) {
         accept();
         return;
     }
@@ -340,7 +340,7 @@ void WorksWindow::FecharClick()
     setChangeMode(false);
     grid_->reload(editRow_);
     showRow(grid_->currentRow());
-    fechar_->setText(QStringLiteral("Fecha&r"));
+    close_->setText(QStringLiteral("Fecha&r"));
     editRow_ = -1;
 }
 
@@ -365,7 +365,7 @@ std::optional<QString> WorksWindow::runLookup()
     return chosen;
 }
 
-void WorksWindow::codeFieldExit()
+void WorksWindow::codeFieldLeft()
 {
     if (inLookup_ || model_.mode() != EditMode::Change || !codeField_->isEnabled())
         return;
@@ -376,22 +376,22 @@ void WorksWindow::codeFieldExit()
     }
 }
 
-TFrmCadObra::TFrmCadObra(const WindowContext& context, QWidget* parent)
+WorksRegisterWindow::WorksRegisterWindow(const WindowContext& context, QWidget* parent)
     : WorksWindow(context, WorksTable::works(), parent)
 {
 }
 
-TFrmContratoObra::TFrmContratoObra(const WindowContext& context, QWidget* parent)
+WorksContractsWindow::WorksContractsWindow(const WindowContext& context, QWidget* parent)
     : WorksWindow(context, WorksTable::contracts(), parent)
 {
 }
 
-TFrmAcompObra::TFrmAcompObra(const WindowContext& context, QWidget* parent)
+WorksFollowUpWindow::WorksFollowUpWindow(const WindowContext& context, QWidget* parent)
     : WorksWindow(context, WorksTable::followUps(), parent)
 {
 }
 
-TFrmAditObra::TFrmAditObra(const WindowContext& context, QWidget* parent)
+WorksAmendmentsWindow::WorksAmendmentsWindow(const WindowContext& context, QWidget* parent)
     : WorksWindow(context, WorksTable::amendments(), parent)
 {
 }

@@ -1,4 +1,4 @@
-#include "ui/FrmCourtCodes.h"
+#include "ui/CourtCodesWindow.h"
 
 #include "app/AppError.h"
 #include "app/Dialogs.h"
@@ -23,22 +23,22 @@ CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable ta
     // F1 has nothing to look up here: the button stays disabled.
     auto* pesq = newLinkButton("pesq", QStringLiteral("Pesquisar (F1)"), this);
     pesq->setEnabled(false);
-    alterar_ = newButton("alterar", QStringLiteral("&Alterar"), this);
+    change_ = newButton("alterar", QStringLiteral("&Alterar"), this);
     auto* top = new QHBoxLayout;
     top->addWidget(pesq);
     top->addStretch(1);
-    top->addWidget(alterar_);
+    top->addWidget(change_);
 
     grid_ = new RegistryGrid(model_.rows(), std::move(columns), {colours::kCodeOdd, QColor()},
                              colours::kCodeSelected, this);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
 
-    Confirmar_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
-    Fechar_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
+    confirm_ = newButton("Confirmar", QStringLiteral("&Confirmar"), this);
+    close_ = newButton("Fechar", QStringLiteral("Fecha&r"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(Confirmar_);
-    bottom->addWidget(Fechar_);
+    bottom->addWidget(confirm_);
+    bottom->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -52,15 +52,15 @@ CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable ta
     setMinimumSize(480, 320);
     resize(720, 460);
 
-    connect(alterar_, &QPushButton::clicked, this, &CourtCodeWindow::alterarClick);
-    connect(Confirmar_, &QPushButton::clicked, this, &CourtCodeWindow::ConfirmarClick);
+    connect(change_, &QPushButton::clicked, this, &CourtCodeWindow::changeClicked);
+    connect(confirm_, &QPushButton::clicked, this, &CourtCodeWindow::confirmClicked);
     // Enter confirms: in a cell once its value is in, elsewhere through the default button.
-    Confirmar_->setDefault(true);
-    confirmOnCellEnter(grid_, Confirmar_);
-    connect(Fechar_, &QPushButton::clicked, this, &CourtCodeWindow::FecharClick);
+    confirm_->setDefault(true);
+    confirmOnCellEnter(grid_, confirm_);
+    connect(close_, &QPushButton::clicked, this, &CourtCodeWindow::closeClicked);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (model_.mode() == EditMode::Browse)
-            alterarClick();
+            changeClicked();
     });
     showMode();
 }
@@ -83,19 +83,19 @@ void CourtCodeWindow::showEvent(QShowEvent* event)
 void CourtCodeWindow::showMode()
 {
     const bool change = model_.mode() == EditMode::Change;
-    alterar_->setEnabled(!change);
-    Confirmar_->setEnabled(change);
-    Fechar_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
+    change_->setEnabled(!change);
+    confirm_->setEnabled(change);
+    close_->setText(change ? QStringLiteral("Cancela&r") : QStringLiteral("Fecha&r"));
     grid_->setChangeMode(change);
 }
 
-void CourtCodeWindow::alterarClick()
+void CourtCodeWindow::changeClicked()
 {
     model_.alterar();
     showMode();
 }
 
-void CourtCodeWindow::ConfirmarClick()
+void CourtCodeWindow::confirmClicked()
 {
     confirmGridChanges(*grid_, model_, dialogs_);
     showMode();
@@ -103,11 +103,11 @@ void CourtCodeWindow::ConfirmarClick()
 
 void CourtCodeWindow::reject()
 {
-    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { ConfirmarClick(); }, [this] { FecharClick(); }))
+    if (mayCloseGridWindow(*grid_, model_, dialogs_, [this] { confirmClicked(); }, [this] { closeClicked(); }))
         QDialog::reject();
 }
 
-void CourtCodeWindow::FecharClick()
+void CourtCodeWindow::closeClicked()
 {
     if (cancelGridChanges(*grid_, model_, dialogs_)) {
         accept();
@@ -116,7 +116,7 @@ void CourtCodeWindow::FecharClick()
     showMode();
 }
 
-TFrmEntidade::TFrmEntidade(const WindowContext& context, QWidget* parent)
+EntityCodesWindow::EntityCodesWindow(const WindowContext& context, QWidget* parent)
     : CourtCodeWindow(context, CourtCodeTable::entities(), "FrmEntidade",
                       QStringLiteral("  Relacionamento entre Empresa e Orgão TCE/ZQ"),
                       {{QStringLiteral("NOME"), QStringLiteral("Nome da Entidade"), 520},
@@ -125,7 +125,7 @@ TFrmEntidade::TFrmEntidade(const WindowContext& context, QWidget* parent)
 {
 }
 
-TFrmFundos::TFrmFundos(const WindowContext& context, QWidget* parent)
+FundCodesWindow::FundCodesWindow(const WindowContext& context, QWidget* parent)
     : CourtCodeWindow(context, CourtCodeTable::funds(), "FrmFundos",
                       QStringLiteral("  Relacionamento entre Fundo e Orgão do TCE/ZQ"),
                       {{QStringLiteral("FUNDO"), QStringLiteral("Fundo"), 60, false, ColumnKind::WholeNumber},
