@@ -21,7 +21,7 @@ void Writer::write(RunContext& c, const QString& key)
     if (c.bodyName.trimmed().isEmpty())
         f.logProblem(QStringLiteral("0"), 1, QStringLiteral("ENTIDADE"),
                    QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 1);
-    writeBody(c, key);
+    writeBody(c);
     writeTrailer(c);
     f.close();
     c.progress->setFileComplete();

@@ -26,7 +26,7 @@ protected:
     // The first line. By default the common header with typeName() and headerBlanks().
     virtual void writeHeader(RunContext& c);
     // Everything between the header and the trailer.
-    virtual void writeBody(RunContext& c, const QString& key) = 0;
+    virtual void writeBody(RunContext& c) = 0;
     // The last line. By default "9" + trailerBlanks() blanks + the sequence number.
     virtual void writeTrailer(RunContext& c);
 

@@ -121,7 +121,7 @@ SqlText accountingQuery(const RunContext& c)
 
 } // namespace
 
-void AdvancesWriter::writeBody(RunContext& c, const QString& key)
+void AdvancesWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

@@ -99,7 +99,7 @@ private:
 
 class AgreementsFile {
 public:
-    AgreementsFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    AgreementsFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
     void writeBody();
 
 private:
@@ -109,7 +109,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
     int range_ = 0;
     int done_ = 0;
 };
@@ -225,9 +224,9 @@ void AgreementsFile::writeBody()
 
 } // namespace
 
-void AgreementsWriter::writeBody(RunContext& c, const QString& key)
+void AgreementsWriter::writeBody(RunContext& c)
 {
-    AgreementsFile(c, key).writeBody();
+    AgreementsFile(c).writeBody();
 }
 
 QList<NamedSql> AgreementsWriter::statements(const RunContext& c)

@@ -64,7 +64,7 @@ struct Payment {
 
 class CommitmentFile {
 public:
-    CommitmentFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    CommitmentFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
     void writeBody();
 
 private:
@@ -78,7 +78,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
 };
 
 void CommitmentFile::line(const QString& body)
@@ -314,9 +313,9 @@ void CommitmentFile::logLeftOutCommitments()
 
 } // namespace
 
-void CommitmentWriter::writeBody(RunContext& c, const QString& key)
+void CommitmentWriter::writeBody(RunContext& c)
 {
-    CommitmentFile(c, key).writeBody();
+    CommitmentFile(c).writeBody();
 }
 
 QList<NamedSql> CommitmentWriter::statements(const RunContext& c)

@@ -13,7 +13,7 @@ public:
     static QList<NamedSql> statements(const RunContext& c);
 
 protected:
-    void writeBody(RunContext& c, const QString& key) override;
+    void writeBody(RunContext& c) override;
     QString typeName() const override { return QStringLiteral("EMPENHO"); }
     int headerBlanks() const override { return 130; }
     int trailerBlanks() const override { return 269; }

@@ -113,7 +113,7 @@ SqlText carriedQuery(const RunContext& c)
 
 } // namespace
 
-void ExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
+void ExpenseByFunctionWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

@@ -192,7 +192,7 @@ bool blank(const QString& text)
 
 } // namespace
 
-void ExpenseWriter::writeBody(RunContext& c, const QString& key)
+void ExpenseWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

@@ -117,7 +117,7 @@ SqlText unitResponsibleQuery(const QString& poder)
 
 class RegistryFile {
 public:
-    RegistryFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    RegistryFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
     void writeBody();
 
 private:
@@ -129,7 +129,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
     int range_ = 0;
     int done_ = 0;
 };
@@ -271,9 +270,9 @@ void RegistryFile::writeBody()
 
 } // namespace
 
-void InstitutionRegistryWriter::writeBody(RunContext& c, const QString& key)
+void InstitutionRegistryWriter::writeBody(RunContext& c)
 {
-    RegistryFile(c, key).writeBody();
+    RegistryFile(c).writeBody();
 }
 
 void InstitutionRegistryWriter::writeTrailer(RunContext& c)

@@ -15,7 +15,7 @@ public:
     static QList<NamedSql> statements(const RunContext& c);
 
 protected:
-    void writeBody(RunContext& c, const QString& key) override;
+    void writeBody(RunContext& c) override;
     QString typeName() const override { return QStringLiteral("ANEXO42"); }
     int headerBlanks() const override { return 10; }
     void writeTrailer(RunContext& c) override;

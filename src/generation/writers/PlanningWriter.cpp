@@ -47,7 +47,7 @@ QString digitsOf(const QString& s)
 
 } // namespace
 
-void PlanningWriter::writeBody(RunContext& c, const QString& key)
+void PlanningWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

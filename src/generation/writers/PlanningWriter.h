@@ -16,7 +16,7 @@ public:
     static QList<NamedSql> statements(const PlanningAnnex& annex, const RunContext& c);
 
 protected:
-    void writeBody(RunContext& c, const QString& key) override;
+    void writeBody(RunContext& c) override;
     void writeTrailer(RunContext& c) override;
     QString typeName() const override { return annex_.key(); }
     int headerBlanks() const override { return 10; }

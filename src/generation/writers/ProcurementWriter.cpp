@@ -25,7 +25,7 @@ const QString kPunctuation = QStringLiteral(".-/");
 
 class ProcurementFile {
 public:
-    ProcurementFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    ProcurementFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
     void writeBody();
 
 private:
@@ -49,7 +49,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
 };
 
 // Two values of a key column: the same number, or both missing.
@@ -308,9 +307,9 @@ void ProcurementFile::writeBody()
 
 } // namespace
 
-void ProcurementWriter::writeBody(RunContext& c, const QString& key)
+void ProcurementWriter::writeBody(RunContext& c)
 {
-    ProcurementFile(c, key).writeBody();
+    ProcurementFile(c).writeBody();
 }
 
 QList<NamedSql> ProcurementWriter::statements(const RunContext& c)

@@ -121,7 +121,7 @@ SqlText sourceQuery(const RunContext& c, bool form95)
 
 } // namespace
 
-void RevenueWriter::writeBody(RunContext& c, const QString& key)
+void RevenueWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

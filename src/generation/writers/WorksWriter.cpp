@@ -40,7 +40,7 @@ bool isWholeNumber(const QString& s)
 
 class WorksFile {
 public:
-    WorksFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    WorksFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
     void writeBody();
 
 private:
@@ -61,7 +61,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
     int done_ = 0;
 };
 
@@ -209,9 +208,9 @@ void WorksFile::writeBody()
 
 } // namespace
 
-void WorksWriter::writeBody(RunContext& c, const QString& key)
+void WorksWriter::writeBody(RunContext& c)
 {
-    WorksFile(c, key).writeBody();
+    WorksFile(c).writeBody();
 }
 
 QList<NamedSql> WorksWriter::statements(const RunContext& c)

@@ -60,7 +60,7 @@ SqlText accountingQuery(const RunContext& c, const QVariant& empenho)
 
 } // namespace
 
-void PerLineAdvancesWriter::writeBody(RunContext& c, const QString& key)
+void PerLineAdvancesWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

@@ -53,7 +53,7 @@ struct Payment {
 
 class CommitmentFile {
 public:
-    CommitmentFile(RunContext& c, QString key) : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)) {}
+    CommitmentFile(RunContext& c) : c_(c), f_(*c.file), p_(*c.progress) {}
     void writeBody();
 
 private:
@@ -67,7 +67,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
 };
 
 void CommitmentFile::line(const QString& body)
@@ -292,9 +291,9 @@ void CommitmentFile::logLeftOutCommitments()
 
 } // namespace
 
-void PerLineCommitmentWriter::writeBody(RunContext& c, const QString& key)
+void PerLineCommitmentWriter::writeBody(RunContext& c)
 {
-    CommitmentFile(c, key).writeBody();
+    CommitmentFile(c).writeBody();
 }
 
 QList<NamedSql> PerLineCommitmentWriter::statements(const RunContext& c)

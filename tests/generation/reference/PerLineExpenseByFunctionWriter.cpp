@@ -121,7 +121,7 @@ struct KindStatements {
 
 } // namespace
 
-void PerLineExpenseByFunctionWriter::writeBody(RunContext& c, const QString&)
+void PerLineExpenseByFunctionWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

@@ -193,7 +193,7 @@ bool blank(const QString& text)
 
 } // namespace
 
-void PerLineExpenseWriter::writeBody(RunContext& c, const QString& key)
+void PerLineExpenseWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;

@@ -121,8 +121,8 @@ const QString kPunctuation = QStringLiteral(".-/");
 
 class ProcurementFile {
 public:
-    ProcurementFile(RunContext& c, QString key)
-        : c_(c), f_(*c.file), p_(*c.progress), key_(std::move(key)),
+    ProcurementFile(RunContext& c)
+        : c_(c), f_(*c.file), p_(*c.progress),
           participants_(c.db, participantQuery({}).text), items_(c.db, itemQuery({}, {}).text),
           contracts_(c.db, contractQuery(c, {}).text), amendments_(c.db, amendmentQuery({}).text)
     {
@@ -146,7 +146,6 @@ private:
     RunContext& c_;
     SubmissionFile& f_;
     Progress& p_;
-    QString key_;
     // The statements run per procedure, participant and contract, prepared once and
     // executed with the values of each key.
     SqlQuery participants_, items_, contracts_, amendments_;
@@ -377,9 +376,9 @@ void ProcurementFile::writeBody()
 
 } // namespace
 
-void PerLineProcurementWriter::writeBody(RunContext& c, const QString& key)
+void PerLineProcurementWriter::writeBody(RunContext& c)
 {
-    ProcurementFile(c, key).writeBody();
+    ProcurementFile(c).writeBody();
 }
 
 QList<NamedSql> PerLineProcurementWriter::statements(const RunContext& c)

@@ -158,7 +158,7 @@ SqlText sourceQuery(const RunContext& c, bool form95)
 
 } // namespace
 
-void PerLineRevenueWriter::writeBody(RunContext& c, const QString& key)
+void PerLineRevenueWriter::writeBody(RunContext& c)
 {
     SubmissionFile& f = *c.file;
     Progress& p = *c.progress;
