@@ -9,7 +9,7 @@
 // :first and :last (first and last day of the bimester), :m1 and :m2 (its months) and
 // :year, which are bound as values.
 #include "app/AccountingConnection.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/SqlQuery.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 //
 // --planos also prints the engine's plan of each statement.
 #include "app/AccountingConnection.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/Writer.h"

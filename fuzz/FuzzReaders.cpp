@@ -1,6 +1,6 @@
 #include "FuzzReaders.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "platform/DataPacket.h"
 #include "platform/MemTable.h"

@@ -1,7 +1,7 @@
 // libFuzzer target: the client-dataset document reader on arbitrary bytes.
 #include "FuzzReaders.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <cstddef>
 #include <cstdint>

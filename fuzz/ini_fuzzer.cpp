@@ -2,7 +2,7 @@
 // holding arbitrary bytes.
 #include "FuzzReaders.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/AccountingConnection.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/DatabaseError.h"
 #include "app/IniFile.h"
 #include "app/LocalPath.h"

@@ -3,7 +3,7 @@
 // accounting database is gone (the server stopped, the network dropped), the message
 // says so first, with the server's own text after it, rather than the bare text of the
 // statement that happened to meet it. A sum the engine cannot hold is named as such.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QSqlError>
 

@@ -1,6 +1,6 @@
 #include "app/DirectoryResolver.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/ConfigLocator.h"
 #include "app/IniFile.h"
 #include "app/LocalPath.h"

@@ -1,6 +1,6 @@
 #include "app/IniFile.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 

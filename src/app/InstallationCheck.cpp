@@ -1,6 +1,6 @@
 #include "app/InstallationCheck.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/DataPacket.h"
 
 #include <QSqlError>

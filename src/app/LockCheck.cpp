@@ -1,7 +1,7 @@
 #include "app/LockCheck.h"
 
 #include "app/AccountingConnection.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/DirectoryResolver.h"
 #include "app/IniFile.h"
 #include "app/LocalPath.h"

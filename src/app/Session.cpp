@@ -1,7 +1,7 @@
 #include "app/Session.h"
 
 #include "app/AccountingConnection.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/ConfigLocator.h"
 #include "app/Dialogs.h"
 #include "app/DirectoryResolver.h"

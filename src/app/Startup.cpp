@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/AccountingConnection.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/DatabaseError.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"

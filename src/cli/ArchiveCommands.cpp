@@ -1,6 +1,6 @@
 // tcezq-cli historico and comparar: the local archive of generation runs and its check
 // against the manifests, and what changed in an annex from one run to another.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "app/Startup.h"

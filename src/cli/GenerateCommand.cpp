@@ -1,5 +1,5 @@
 // tcezq-cli gerar: the generation run without a window.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"
 #include "app/Startup.h"

@@ -1,6 +1,6 @@
 // tcezq-cli exemplo: builds a complete sample installation.
 #include "sample/SampleInstallation.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "app/ProgramFolder.h"
 #include "cli/Commands.h"

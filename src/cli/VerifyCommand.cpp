@@ -1,5 +1,5 @@
 // tcezq-cli verificar: what a support person runs to check an installation.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/InstallationCheck.h"
 #include "app/ProgramFolder.h"
 #include "app/Session.h"

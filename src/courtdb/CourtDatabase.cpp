@@ -1,6 +1,6 @@
 #include "courtdb/CourtDatabase.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/RegularFile.h"
 
 #include <QAtomicInt>

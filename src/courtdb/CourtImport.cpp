@@ -1,6 +1,6 @@
 #include "courtdb/CourtImport.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/LocalPath.h"
 #include "app/Session.h"

@@ -1,6 +1,6 @@
 #include "courtdb/CourtRows.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/DecimalText.h"
 
 #include <QDir>

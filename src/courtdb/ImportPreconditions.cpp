@@ -1,6 +1,6 @@
 #include "courtdb/ImportPreconditions.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/LocalPath.h"

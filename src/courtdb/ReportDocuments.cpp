@@ -1,6 +1,6 @@
 #include "courtdb/ReportDocuments.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/TransactionGuard.h"
 #include "platform/DataPacket.h"
 

@@ -1,6 +1,6 @@
 #include "courtdb/ImportStep.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/TransactionGuard.h"
 #include "app/WaitNotice.h"

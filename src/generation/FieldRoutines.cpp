@@ -1,6 +1,6 @@
 #include "generation/FieldRoutines.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "generation/GenerationRun.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Progress.h"
 #include "app/Session.h"

@@ -1,6 +1,6 @@
 #include "generation/LineFields.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/FieldRoutines.h"
 #include "generation/SubmissionFile.h"
 

@@ -1,6 +1,6 @@
 #include "generation/Money.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/FieldRoutines.h"
 
 #include <QLocale>

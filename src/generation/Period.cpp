@@ -1,6 +1,6 @@
 #include "generation/Period.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/FieldRoutines.h"
 
 namespace tcezq {

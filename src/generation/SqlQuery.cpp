@@ -1,6 +1,6 @@
 #include "generation/SqlQuery.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/DatabaseError.h"
 #include "app/SqlText.h"
 

@@ -1,6 +1,6 @@
 #include "generation/SubmissionFile.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Progress.h"
 #include "generation/ErrorLogLine.h"
 #include "generation/FieldRoutines.h"

@@ -1,7 +1,7 @@
 // Reading a data packet: XML text -> MemTable.
 #include "platform/DataPacket.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/DataPacketFormat.h"
 #include "platform/XmlDocumentText.h"
 

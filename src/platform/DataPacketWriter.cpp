@@ -1,7 +1,7 @@
 // Writing a data packet: MemTable -> UTF-8 XML document.
 #include "platform/DataPacket.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/DataPacketFormat.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "platform/MemTable.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/FieldValue.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/XmlDocumentText.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/Win1252.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "registries/ChangeApplier.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/TransactionGuard.h"
 
 #include <QSqlError>

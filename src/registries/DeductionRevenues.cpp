@@ -1,6 +1,6 @@
 #include "registries/DeductionRevenues.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/ErrorTranslator.h"
 #include "registries/CourtRevenues.h"

@@ -1,6 +1,6 @@
 #include "registries/RecordSet.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/SqlText.h"
 #include "platform/MemTable.h"
 

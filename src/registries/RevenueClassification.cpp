@@ -1,6 +1,6 @@
 #include "registries/RevenueClassification.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/TransactionGuard.h"
 #include "registries/CourtRevenues.h"

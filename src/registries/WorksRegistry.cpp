@@ -1,6 +1,6 @@
 #include "registries/WorksRegistry.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "registries/EntryCheck.h"
 #include "registries/RefusalReasons.h"

@@ -3,7 +3,7 @@
 #include "schema/AccountingDatabase.h"
 #include "schema/CourtDatabaseFile.h"
 #include "SampleBuild.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "platform/DataPacket.h"
 

@@ -6,7 +6,7 @@
 #include "schema/CourtCodeDocuments.h"
 #include "SampleBuild.h"
 #include "SampleCourt.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"
 

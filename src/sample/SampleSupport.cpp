@@ -2,7 +2,7 @@
 // inserts, tax numbers, the build's state.
 #include "SampleBuild.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Progress.h"
 
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "AccountingDatabase.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <ibase.h>
 

@@ -1,6 +1,6 @@
 #include "CourtCodeDocuments.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/DataPacket.h"
 
 #include <QDir>

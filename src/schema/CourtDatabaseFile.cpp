@@ -2,7 +2,7 @@
 
 #include "AccountingDatabase.h"
 #include "SqlScript.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "SqlScript.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "ui/CourtCodesWindow.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "ui/GridEditing.h"

@@ -1,6 +1,6 @@
 #include "ui/DeductionRevenuesWindow.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/LockCheck.h"
 #include "app/Session.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "&Confirmar" and "Fecha&r" of the court code windows, whose model keeps browse or
 // change mode (confirmar(), cancelar(), mode()) over the rows a RegistryGrid shows.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "registries/ChangeApplier.h"
 #include "registries/EditMode.h"

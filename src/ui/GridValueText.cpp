@@ -1,6 +1,6 @@
 #include "ui/GridValueText.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/Money.h"
 
 #include <QDate>

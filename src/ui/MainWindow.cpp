@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "app/Startup.h"

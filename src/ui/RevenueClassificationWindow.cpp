@@ -1,6 +1,6 @@
 #include "ui/RevenueClassificationWindow.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "registries/CourtRevenues.h"

@@ -1,5 +1,5 @@
 // QUBA.INI read and written by the Windows profile-file rules.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Directory codes turned into folders, for server and local installations.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/DirectoryResolver.h"
 #include "app/IniFile.h"
 #include "app/QubaConfig.h"

@@ -1,4 +1,4 @@
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/LockCheck.h"
 #include "app/Session.h"
 #include "app/Startup.h"

@@ -1,6 +1,6 @@
 // Opening the court database by what the file is, not by its name.
 #include "schema/CourtDatabaseFile.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "courtdb/CourtDatabase.h"
 
 #include <QDir>

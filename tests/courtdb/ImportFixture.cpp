@@ -2,7 +2,7 @@
 
 #include "schema/AccountingDatabase.h"
 #include "schema/CourtDatabaseFile.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"
 #include "app/Session.h"

@@ -1,6 +1,6 @@
 // A court database that may not be written says what to do; any other refusal gives the
 // database's own words and never an empty reason.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "courtdb/CourtRows.h"
 #include "schema/CourtDatabaseFile.h"
 

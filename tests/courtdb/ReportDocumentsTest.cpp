@@ -4,7 +4,7 @@
 #include "ImportFixture.h"
 
 #include "schema/AccountingDatabase.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "courtdb/ReportDocuments.h"
 #include "platform/DataPacket.h"
 

@@ -4,7 +4,7 @@
 // taken in and filled for that bimester.
 #include "RecordingDialogs.h"
 #include "sample/SampleInstallation.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Progress.h"
 #include "app/Session.h"
 #include "courtdb/CourtImport.h"

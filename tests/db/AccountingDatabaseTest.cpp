@@ -2,7 +2,7 @@
 // errors a person gets for files that can't be created or opened.
 #include "schema/AccountingDatabase.h"
 #include "FixtureDb.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <gtest/gtest.h>
 

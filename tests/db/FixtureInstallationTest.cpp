@@ -1,6 +1,6 @@
 // The throw-away installation the other test programs build on.
 #include "FixtureInstallation.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "platform/DataPacket.h"
 

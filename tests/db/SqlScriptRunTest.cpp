@@ -2,7 +2,7 @@
 // the error a failing statement gives and what is rolled back then.
 #include "schema/AccountingDatabase.h"
 #include "FixtureDb.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "generation/FieldRoutines.h"
 
 #include "QtPrinters.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFile>

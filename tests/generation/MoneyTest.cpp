@@ -1,7 +1,7 @@
 #include "generation/Money.h"
 
 #include "QtPrinters.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/FieldRoutines.h"
 
 #include <QVariant>

@@ -5,7 +5,7 @@
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
 #include "sample/SampleInstallation.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "generation/Period.h"
 
 #include "QtPrinters.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "archive/ArchiveFolder.h"
 #include "archive/RunArchive.h"
 #include "archive/RunComparison.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFile>

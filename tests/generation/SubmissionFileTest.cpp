@@ -1,7 +1,7 @@
 #include "generation/SubmissionFile.h"
 
 #include "QtPrinters.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Progress.h"
 #include "generation/GeneratedFiles.h"
 

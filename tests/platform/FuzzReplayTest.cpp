@@ -3,7 +3,7 @@
 // AppError; a crash or another exception fails here.
 #include "FuzzReaders.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QDirIterator>

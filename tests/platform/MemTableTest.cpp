@@ -1,4 +1,4 @@
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "platform/MemTable.h"
 
 #include <QDate>

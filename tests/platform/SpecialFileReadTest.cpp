@@ -1,6 +1,6 @@
 // A folder, a FIFO or a device where a document or QUBA.INI should be: the readers
 // answer at once (opening a FIFO would wait for a writer; a device may never end).
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "platform/DataPacket.h"
 #include "platform/RegularFile.h"

@@ -4,7 +4,7 @@
 #include "FixtureDb.h"
 #include "QtPrinters.h"
 #include "RecordingDialogs.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

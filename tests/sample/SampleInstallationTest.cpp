@@ -4,7 +4,7 @@
 #include "schema/AccountingDatabase.h"
 #include "RecordingDialogs.h"
 #include "sample/SampleInstallation.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 #include "app/Progress.h"
 #include "app/Session.h"

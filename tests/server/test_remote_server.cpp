@@ -5,7 +5,7 @@
 #include "FixtureDb.h"
 
 #include "app/AccountingConnection.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "FixtureDb.h"
 
 #include "schema/AccountingDatabase.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 #include "schema/AccountingDatabase.h"
 #include "schema/CourtCodeDocuments.h"
 #include "FixtureDb.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/IniFile.h"
 
 #include <QDir>

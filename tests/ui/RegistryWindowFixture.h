@@ -4,7 +4,7 @@
 // and the screenshot taken when TCEZQ_SCREENSHOTS names a folder (run under Xvfb).
 #include "FixtureInstallation.h"
 #include "RecordingDialogs.h"
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Session.h"
 #include "ui/RegistryGrid.h"
 #include "ui/WindowParts.h"

@@ -2,7 +2,7 @@
 // the RGF Annex 02 (by ORDEM), 30 to 39 from its A part (by LINHAMA), 28 and 29 zeros.
 // When the two documents can't be read the run ends after a message, and the court's
 // rows stay as they were.
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "app/TransactionGuard.h"
 #include "app/WaitNotice.h"

@@ -1,6 +1,6 @@
 #include "generation/writers/PlanningAnnex.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 
 namespace tcezq {
 namespace {

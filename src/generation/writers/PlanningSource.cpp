@@ -1,6 +1,6 @@
 #include "generation/writers/PlanningSource.h"
 
-#include "app/AppError.h"
+#include "platform/AppError.h"
 #include "generation/RunContext.h"
 #include "generation/SqlQuery.h"
 #include "generation/writers/PlanningAnnex.h"
