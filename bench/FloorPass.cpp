@@ -10,7 +10,7 @@
 // :year, which are bound as values.
 #include "app/AccountingConnection.h"
 #include "platform/AppError.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include <QCoreApplication>
 #include <QDate>

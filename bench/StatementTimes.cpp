@@ -10,7 +10,7 @@
 #include "app/AccountingConnection.h"
 #include "platform/AppError.h"
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/Writer.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "app/DirectoryResolver.h"
 #include "app/IniFile.h"
 #include "app/LocalPath.h"
-#include "app/SqlText.h"
+#include "app/FixedText.h"
 
 #include <QAtomicInt>
 #include <QSqlQuery>

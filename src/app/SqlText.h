@@ -1,22 +1,36 @@
 #pragma once
-// Fixed-length text (CHAR(n)) as the accounting product sees it: n characters, blank
-// filled. The driver talks UTF8 to the database and hands CHAR(n) back padded to the
-// n * 4 bytes of its buffer; these helpers cut such values back to n characters.
-#include <QList>
-#include <QSqlQuery>
-#include <QSqlRecord>
+// A query put together piece by piece: its text with "?" where values stand, and the
+// values in the order of their "?".
+#include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace tcezq {
 
-// Per column of a record: n for a CHAR(n) column, -1 for any other.
-QList<int> fixedTextLengths(const QSqlRecord& record);
+struct SqlText {
+    QString text;
+    QVariantList values;
 
-// value cut to length characters when length >= 0 and it is text.
-QVariant fixedTextValue(const QVariant& value, int length);
+    SqlText& add(const QString& t, const QVariantList& v = {})
+    {
+        text += t;
+        values += v;
+        return *this;
+    }
+};
 
-// The column's value with CHAR(n) cut back to n characters (one-off reads; for many
-// rows keep fixedTextLengths of the record).
-QVariant sqlValue(const QSqlQuery& query, int column);
+// A statement of a writer with a name that says which one it is ("REC revenue, form 97").
+struct NamedSql {
+    QString name;
+    SqlText sql;
+};
+
+// A column as the text the queries compare with: an empty column and a NULL one are
+// both the empty text (never bound as NULL).
+inline QString textOf(const QVariant& value)
+{
+    const QString s = value.toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
 
 } // namespace tcezq

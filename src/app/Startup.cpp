@@ -6,7 +6,7 @@
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
-#include "app/SqlText.h"
+#include "app/FixedText.h"
 #include "platform/RegularFile.h"
 
 #include <QFileInfo>

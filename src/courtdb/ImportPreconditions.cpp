@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "courtdb/ImportStep.h"
 #include "courtdb/ReportDocuments.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "generation/Authorizer.h"
 
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/writers/ColumnText.h"
 
 namespace tcezq {

@@ -16,7 +16,7 @@
 // units' authorisers in one pass on the first unit asked for, and keeps what the
 // other three look-ups answered for the date and entity last asked for (they do not
 // depend on the unit). It reads the run's snapshot, so nothing it keeps goes stale.
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 
 #include <QDate>
 #include <QHash>

@@ -9,7 +9,7 @@
 #include "archive/RunArchive.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/RunSummary.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
 #include "layout/LayoutCheck.h"

@@ -1,7 +1,7 @@
 #include "generation/GenerationScopes.h"
 
 #include "generation/GenerationRun.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include <QHash>
 

@@ -5,7 +5,7 @@
 // the file closed and listed, the file bar full) and the writer supplies its header,
 // its lines and its trailer. Data problems go to the file's error log; database and
 // file errors are thrown (AppError) and end the run.
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "registries/RecordSet.h"
 
 #include "platform/AppError.h"
-#include "app/SqlText.h"
+#include "app/FixedText.h"
 #include "platform/MemTable.h"
 
 #include <QSqlError>

@@ -6,7 +6,7 @@
 #include "app/LocalPath.h"
 #include "app/Session.h"
 #include "courtdb/ImportPreconditions.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "ui/PendingChanges.h"
 #include "ui/PortugueseFileDialog.h"
 

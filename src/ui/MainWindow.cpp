@@ -9,7 +9,7 @@
 #include "generation/ErrorLogViewer.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/SubmissionFile.h"
 #include "ui/BuildInfo.h"
 #include "ui/FileListMirror.h"

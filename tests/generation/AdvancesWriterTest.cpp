@@ -7,7 +7,7 @@
 #include "WriterTestRun.h"
 
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/writers/AdvancesWriter.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "FixtureDb.h"
 #include "generation/Money.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the engine's row key as it is would sort row 256 before row 1.
 #include "FixtureDb.h"
 #include "QtPrinters.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/writers/StorageOrder.h"
 
 #include <gtest/gtest.h>

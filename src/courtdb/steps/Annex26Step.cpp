@@ -3,7 +3,7 @@
 #include "courtdb/CourtRows.h"
 #include "courtdb/steps/AnnexSteps.h"
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 namespace tcezq {
 namespace {

@@ -6,7 +6,7 @@
 #include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/SubmissionFile.h"
 #include "generation/writers/ColumnText.h"
 #include "generation/writers/CommitmentQueries.h"

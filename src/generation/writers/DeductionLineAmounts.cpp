@@ -1,7 +1,7 @@
 #include "generation/writers/DeductionLineAmounts.h"
 
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include <QStringList>
 

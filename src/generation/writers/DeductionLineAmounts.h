@@ -12,7 +12,7 @@
 // "IS NOT DISTINCT FROM" (NULL with NULL); that of the form-97 forecast changes as "="
 // (a NULL source matches nothing).
 #include "generation/Money.h"
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 #include "generation/writers/GroupedAmounts.h"
 
 #include <QList>

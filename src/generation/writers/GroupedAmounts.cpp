@@ -1,6 +1,6 @@
 #include "generation/writers/GroupedAmounts.h"
 
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/writers/ColumnText.h"
 
 namespace tcezq {

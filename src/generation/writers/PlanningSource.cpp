@@ -2,7 +2,7 @@
 
 #include "platform/AppError.h"
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/writers/PlanningAnnex.h"
 #include "platform/DataPacket.h"
 

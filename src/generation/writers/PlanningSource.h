@@ -3,7 +3,7 @@
 // table of the accounting database (the year's rows), for 2013 and before the planning
 // module's document in the data directory. Either way they arrive as a table ordered
 // by the annex's order column.
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 #include "platform/MemTable.h"
 
 namespace tcezq {

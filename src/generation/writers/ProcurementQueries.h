@@ -8,7 +8,7 @@
 // Within a procedure (a participant, a contract) the rows come in the order the
 // look-up by its key gave them: the order the tables keep their rows (see
 // StorageOrder.h), items by number.
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 
 namespace tcezq {
 

@@ -1,6 +1,6 @@
 #include "generation/writers/RowCursor.h"
 
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include <QSqlRecord>
 

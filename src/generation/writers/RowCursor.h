@@ -3,7 +3,7 @@
 // beside the rows that drive its file: both come in the same order, so the writer
 // looks at the current row, takes it while it belongs to the driving row at hand, and
 // leaves it for a later one otherwise. Only the current row is held.
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 
 #include <QSqlDatabase>
 #include <QVariantList>

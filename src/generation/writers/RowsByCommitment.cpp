@@ -1,6 +1,6 @@
 #include "generation/writers/RowsByCommitment.h"
 
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 #include "generation/writers/CommitmentQueries.h"
 
 #include <QSqlRecord>

@@ -4,7 +4,7 @@
 // in the bimester. The year and the two months go in as bound values; so does the
 // entity of the run, whose works (and what hangs on them) are the only ones read
 // unless the run is for the consolidated body.
-#include "generation/SqlText.h"
+#include "app/SqlText.h"
 
 namespace tcezq {
 

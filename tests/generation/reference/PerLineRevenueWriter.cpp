@@ -6,8 +6,8 @@
 #include "generation/LineFields.h"
 #include "generation/Money.h"
 #include "generation/RunContext.h"
-#include "generation/SqlQuery.h"
-#include "generation/SqlText.h"
+#include "app/SqlQuery.h"
+#include "app/SqlText.h"
 #include "generation/SubmissionFile.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/SqlText.h"
+#include "app/FixedText.h"
 
 #include <QSqlField>
 

@@ -1,8 +1,8 @@
-#include "generation/SqlQuery.h"
+#include "app/SqlQuery.h"
 
 #include "platform/AppError.h"
 #include "app/DatabaseError.h"
-#include "app/SqlText.h"
+#include "app/FixedText.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
