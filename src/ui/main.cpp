@@ -5,10 +5,10 @@
 #include "app/StartupLimits.h"
 #include "platform/InterruptSignals.h"
 #include "ui/HelpKey.h"
-#include "ui/MainWindow.h"
-#include "ui/PackageInfoDialog.h"
-#include "ui/Portuguese.h"
-#include "ui/QtDialogs.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PackageInfoDialog.h"
+#include "ui/shell/Portuguese.h"
+#include "ui/widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QIcon>

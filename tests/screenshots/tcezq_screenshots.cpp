@@ -11,11 +11,11 @@
 #include "ShotNames.h"
 
 #include "app/Session.h"
-#include "ui/FileListMirror.h"
-#include "ui/MainWindow.h"
-#include "ui/PackageInfoDialog.h"
-#include "ui/Portuguese.h"
-#include "ui/QtDialogs.h"
+#include "ui/panel/FileListMirror.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PackageInfoDialog.h"
+#include "ui/shell/Portuguese.h"
+#include "ui/widgets/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>

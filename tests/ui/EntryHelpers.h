@@ -1,7 +1,7 @@
 #pragma once
 // Typing and clicking as a person does in the maintenance windows: a click on a
 // button, text typed over what a line edit shows, a key to the open cell editor.
-#include "ui/RegistryGrid.h"
+#include "ui/maintenance/RegistryGrid.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>

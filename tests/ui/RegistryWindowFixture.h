@@ -6,8 +6,8 @@
 #include "RecordingDialogs.h"
 #include "platform/AppError.h"
 #include "app/Session.h"
-#include "ui/RegistryGrid.h"
-#include "ui/WindowParts.h"
+#include "ui/maintenance/RegistryGrid.h"
+#include "ui/maintenance/WindowParts.h"
 
 #include <QApplication>
 #include <QDialog>

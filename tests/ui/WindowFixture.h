@@ -4,7 +4,7 @@
 #include "RecordingDialogs.h"
 #include "app/Session.h"
 #include "generation/Writer.h"
-#include "ui/MainWindow.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>

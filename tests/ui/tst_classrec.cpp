@@ -5,8 +5,8 @@
 #include "WindowHelpers.h"
 
 #include "EntryHelpers.h"
-#include "ui/RevenueClassificationWindow.h"
-#include "ui/CourtRevenueLookupWindow.h"
+#include "ui/maintenance/RevenueClassificationWindow.h"
+#include "ui/maintenance/CourtRevenueLookupWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

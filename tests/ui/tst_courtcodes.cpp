@@ -5,7 +5,7 @@
 
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
-#include "ui/CourtCodesWindow.h"
+#include "ui/maintenance/CourtCodesWindow.h"
 
 #include <QPushButton>
 #include <QtTest>

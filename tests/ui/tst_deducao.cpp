@@ -4,8 +4,8 @@
 #include "WindowHelpers.h"
 
 #include "EntryHelpers.h"
-#include "ui/DeductionRevenuesWindow.h"
-#include "ui/CourtRevenueLookupWindow.h"
+#include "ui/maintenance/DeductionRevenuesWindow.h"
+#include "ui/maintenance/CourtRevenueLookupWindow.h"
 
 #include <QPushButton>
 #include <QtTest>

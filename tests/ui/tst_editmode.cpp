@@ -1,5 +1,5 @@
 // Browse and edit modes of a registry window (desabilita / abilita).
-#include "ui/EditMode.h"
+#include "ui/maintenance/EditMode.h"
 
 #include <QApplication>
 #include <QCheckBox>

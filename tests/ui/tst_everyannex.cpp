@@ -9,8 +9,8 @@
 #include "app/Session.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/Writer.h"
-#include "ui/FileListMirror.h"
-#include "ui/MainWindow.h"
+#include "ui/panel/FileListMirror.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

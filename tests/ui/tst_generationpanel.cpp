@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "WindowHelpers.h"
 
-#include "ui/GenerationPanel.h"
+#include "ui/panel/GenerationPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,10 +9,10 @@
 #include "generation/GeneratedFiles.h"
 #include "generation/RunContext.h"
 #include "generation/SubmissionFile.h"
-#include "ui/FileListMirror.h"
-#include "ui/GenerationPanel.h"
-#include "ui/LayoutReportDialog.h"
-#include "ui/StateIcons.h"
+#include "ui/panel/FileListMirror.h"
+#include "ui/panel/GenerationPanel.h"
+#include "ui/panel/LayoutReportDialog.h"
+#include "ui/panel/StateIcons.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 // kind (flags as Sim/Não, amounts in the Brazilian form with two decimals, dates as
 // dd/MM/yyyy, whole numbers), while the edit role and the record set keep the stored
 // value.
-#include "ui/RecordSetModel.h"
+#include "ui/maintenance/RecordSetModel.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -9,15 +9,15 @@
 #include "RecordingDialogs.h"
 
 #include "app/Session.h"
-#include "ui/CourtRevenueLookupWindow.h"
+#include "ui/maintenance/CourtRevenueLookupWindow.h"
 #include "ui/HelpChapters.h"
 #include "ui/HelpKey.h"
 #include "ui/HelpWindow.h"
-#include "ui/LayoutReportDialog.h"
-#include "ui/MainWindow.h"
-#include "ui/PackageInfoDialog.h"
-#include "ui/ReportDialog.h"
-#include "ui/TextFileWindow.h"
+#include "ui/panel/LayoutReportDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PackageInfoDialog.h"
+#include "ui/widgets/ReportDialog.h"
+#include "ui/widgets/TextFileWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,9 +10,9 @@
 #include "WindowHelpers.h"
 #include "app/Session.h"
 #include "archive/RunArchive.h"
-#include "ui/HistoryWindow.h"
+#include "ui/history/HistoryWindow.h"
 #include "schema/AccountingDatabase.h"
-#include "ui/MainWindow.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

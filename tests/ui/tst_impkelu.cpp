@@ -6,7 +6,7 @@
 #include "WindowHelpers.h"
 #include "app/IniFile.h"
 #include "app/Session.h"
-#include "ui/CourtDatabasePathWindow.h"
+#include "ui/maintenance/CourtDatabasePathWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -11,11 +11,11 @@
 #include "app/Session.h"
 #include "courtdb/ImportPreconditions.h"
 #include "platform/DataPacket.h"
-#include "ui/GenerationPanel.h"
-#include "ui/CourtDatabasePathWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/QtDialogs.h"
-#include "ui/WaitWindow.h"
+#include "ui/panel/GenerationPanel.h"
+#include "ui/maintenance/CourtDatabasePathWindow.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/QtDialogs.h"
+#include "ui/widgets/WaitWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

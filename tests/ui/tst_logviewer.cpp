@@ -9,9 +9,9 @@
 
 #include "app/Session.h"
 #include "platform/Win1252.h"
-#include "ui/LayoutReportDialog.h"
-#include "ui/MainWindow.h"
-#include "ui/TextFileWindow.h"
+#include "ui/panel/LayoutReportDialog.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/TextFileWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

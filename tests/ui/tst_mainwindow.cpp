@@ -2,9 +2,9 @@
 #include "WindowFixture.h"
 #include "WindowHelpers.h"
 
-#include "ui/BuildInfo.h"
-#include "ui/ClockLabel.h"
-#include "ui/MarqueeLabel.h"
+#include "ui/shell/BuildInfo.h"
+#include "ui/shell/ClockLabel.h"
+#include "ui/shell/MarqueeLabel.h"
 
 #include <QDialog>
 #include <QFile>

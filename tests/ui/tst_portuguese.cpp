@@ -3,10 +3,10 @@
 // pt_BR locale in the main window's caption, and "Package Information" filled.
 #include "WindowHelpers.h"
 
-#include "ui/BuildInfo.h"
-#include "ui/PackageInfoDialog.h"
-#include "ui/Portuguese.h"
-#include "ui/QtDialogs.h"
+#include "ui/shell/BuildInfo.h"
+#include "ui/shell/PackageInfoDialog.h"
+#include "ui/shell/Portuguese.h"
+#include "ui/widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The desktop implementations of Dialogs and Progress, and the "Package Information"
 // window.
-#include "ui/PackageInfoDialog.h"
-#include "ui/QtDialogs.h"
-#include "ui/QtProgress.h"
+#include "ui/shell/PackageInfoDialog.h"
+#include "ui/widgets/QtDialogs.h"
+#include "ui/panel/QtProgress.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

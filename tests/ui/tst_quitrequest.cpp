@@ -1,7 +1,7 @@
 // A request to end the program made while message boxes are still to be read (the
 // start-up of an installation without the court revenue table): every box is shown
 // and read, then the program's loop ends.
-#include "ui/QtDialogs.h"
+#include "ui/widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,11 +13,11 @@
 #include "generation/GeneratedFiles.h"
 #include "generation/Writer.h"
 #include "sample/SampleInstallation.h"
-#include "ui/FileListMirror.h"
-#include "ui/GenerationPanel.h"
-#include "ui/HistoryWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/QtDialogs.h"
+#include "ui/panel/FileListMirror.h"
+#include "ui/panel/GenerationPanel.h"
+#include "ui/history/HistoryWindow.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/QtDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "FixtureInstallation.h"
 #include "RecordingDialogs.h"
 #include "app/Session.h"
-#include "ui/MainWindow.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
-#include "ui/DateField.h"
-#include "ui/BudgetUnitsWindow.h"
+#include "ui/widgets/DateField.h"
+#include "ui/maintenance/BudgetUnitsWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,9 +5,9 @@
 #include "RegistryWindowFixture.h"
 #include "WindowHelpers.h"
 
-#include "ui/CourtRevenueLookupWindow.h"
-#include "ui/WorksLookupWindows.h"
-#include "ui/WindowTable.h"
+#include "ui/maintenance/CourtRevenueLookupWindow.h"
+#include "ui/maintenance/WorksLookupWindows.h"
+#include "ui/shell/WindowTable.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

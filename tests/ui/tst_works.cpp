@@ -6,9 +6,9 @@
 
 #include "EntryHelpers.h"
 #include "registries/EntryCheck.h"
-#include "ui/DateField.h"
-#include "ui/WorksWindows.h"
-#include "ui/WorksLookupWindows.h"
+#include "ui/widgets/DateField.h"
+#include "ui/maintenance/WorksWindows.h"
+#include "ui/maintenance/WorksLookupWindows.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
