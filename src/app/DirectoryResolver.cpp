@@ -67,7 +67,7 @@ DirectoryResolver::Resolution made(const QString& path)
 
 DirectoryResolver::Resolution serverLookup(const QubaConfig& cfg, const QString& c)
 {
-    const QString a = cfg.ano();
+    const QString a = cfg.fiscalYear();
     const QString sep = cfg.serverSeparator();
     const QString s = cfg.servidor();
     const QString cbd = cfg.caminhoBaseDados();
@@ -129,7 +129,7 @@ DirectoryResolver::Resolution serverLookup(const QubaConfig& cfg, const QString&
 
 DirectoryResolver::Resolution localLookup(const QubaConfig& cfg, const QString& c)
 {
-    const QString a = cfg.ano();
+    const QString a = cfg.fiscalYear();
     const QString cbd = cfg.caminhoBaseDados();
     const QString arq = cbd + QStringLiteral("ARQ");
 

@@ -19,7 +19,7 @@ QubaConfig::QubaConfig() : soServidor_(QStringLiteral("WINDOWS")) {}
 QubaConfig::QubaConfig(const IniFile& ini) : iniPath_(ini.path())
 {
     const QString s = QStringLiteral("QUBA");
-    ano_ = ini.value(s, QStringLiteral("Ano"));
+    fiscalYear_ = ini.value(s, QStringLiteral("Ano"));
     servidor_ = ini.value(s, QStringLiteral("Servidor"));
     dll_ = ini.value(s, QStringLiteral("DLL"));
     servidorTabdef_ = ini.value(s, QStringLiteral("ServidorTABDEF"), servidor_);

@@ -22,7 +22,7 @@ public:
     static QubaConfig read(const QString& programFolder,
                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 
-    QString ano() const { return ano_; }                 // "Ano", fiscal year
+    QString fiscalYear() const { return fiscalYear_; }                 // "Ano", fiscal year
     QString servidor() const { return servidor_; }       // "Servidor"; empty: local installation
     QString dll() const { return dll_; }                 // "DLL", database client library
     QString servidorTabdef() const { return servidorTabdef_; }         // default: Servidor
@@ -40,7 +40,7 @@ public:
     QString iniPath() const { return iniPath_; }
 
 private:
-    QString ano_;
+    QString fiscalYear_;
     QString servidor_;
     QString dll_;
     QString servidorTabdef_;

@@ -67,20 +67,20 @@ void Session::beforeConnect(Dialogs& dialogs, bool previous)
         dialogs.requestQuit();
     }
     // 2. The fiscal year.
-    ano_ = IniFile(iniPath()).value(QStringLiteral("QUBA"), QStringLiteral("Ano"));
+    fiscalYear_ = IniFile(iniPath()).value(QStringLiteral("QUBA"), QStringLiteral("Ano"));
     // 4. The status pane (told before the folder is resolved, which may fail).
-    emit exercChanged(QStringLiteral("Exerc.: ") + ano_);
+    emit exerciseChanged(QStringLiteral("Exerc.: ") + fiscalYear_);
     // 3. The database file.
     if (previous) {
         const QString folder = resolve(QStringLiteral("BA"));
         bool ok = false;
-        const int year = ano_.trimmed().toInt(&ok);
+        const int year = fiscalYear_.trimmed().toInt(&ok);
         if (!ok)
-            throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(ano_));
+            throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(fiscalYear_));
         previousName_ = toLocalPath(folder + QStringLiteral("QUBA") + QString::number(year - 1) + QStringLiteral(".FDB"));
     } else {
         const QString folder = resolve(QStringLiteral("B"));
-        currentName_ = toLocalPath(folder + QStringLiteral("QUBA") + ano_ + QStringLiteral(".FDB"));
+        currentName_ = toLocalPath(folder + QStringLiteral("QUBA") + fiscalYear_ + QStringLiteral(".FDB"));
     }
 }
 
@@ -98,24 +98,24 @@ void Session::connectCurrent(Dialogs& dialogs)
     openAccountingDatabase(conexaoId_, currentName_, ConnectionParams::fromIni(IniFile(iniPath())));
 }
 
-QSqlDatabase Session::conexao() const
+QSqlDatabase Session::accountingDb() const
 {
     return QSqlDatabase::database(conexaoId_, false);
 }
 
-QSqlDatabase Session::conexaoAnt() const
+QSqlDatabase Session::previousAccountingDb() const
 {
     return QSqlDatabase::database(conexaoAntId_, false);
 }
 
 bool Session::currentOpen() const
 {
-    return QSqlDatabase::contains(conexaoId_) && conexao().isOpen();
+    return QSqlDatabase::contains(conexaoId_) && accountingDb().isOpen();
 }
 
 bool Session::previousOpen() const
 {
-    return QSqlDatabase::contains(conexaoAntId_) && conexaoAnt().isOpen();
+    return QSqlDatabase::contains(conexaoAntId_) && previousAccountingDb().isOpen();
 }
 
 QString Session::currentDatabaseName() const

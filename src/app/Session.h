@@ -24,7 +24,7 @@ public:
     // Folder of the QUBA.INI in use (per-user copy on terminal services) + "QUBA.INI".
     QString iniPath() const;
     // Fiscal year as read the last time a connection was about to open.
-    QString ano() const { return ano_; }
+    QString fiscalYear() const { return fiscalYear_; }
 
     // Directory resolver for a code, as the configuration says (may throw AppError).
     QString resolve(const QString& code) const;
@@ -38,8 +38,8 @@ public:
     void connectPrevious(Dialogs& dialogs);
     void connectCurrent(Dialogs& dialogs);
 
-    QSqlDatabase conexao() const;
-    QSqlDatabase conexaoAnt() const;
+    QSqlDatabase accountingDb() const;
+    QSqlDatabase previousAccountingDb() const;
     bool currentOpen() const;
     bool previousOpen() const;
 
@@ -49,14 +49,14 @@ public:
 
 signals:
     // "Exerc.: " + year, each time a connection is about to open.
-    void exercChanged(const QString& text);
+    void exerciseChanged(const QString& text);
 
 private:
     void beforeConnect(Dialogs& dialogs, bool previous);
     void open(const QString& connectionName, const QString& databaseName);
 
     QString programFolder_;
-    QString ano_;
+    QString fiscalYear_;
     QString currentName_;
     QString previousName_;
     QString conexaoId_;

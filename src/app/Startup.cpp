@@ -106,7 +106,7 @@ StartupResult runStartup(Session& session, Dialogs& dialogs)
     session.connectCurrent(dialogs);
 
     // 5. The entity list.
-    result.entities = entityItems(session.conexao());
+    result.entities = entityItems(session.accountingDb());
     return result;
 }
 

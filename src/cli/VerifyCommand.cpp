@@ -33,7 +33,7 @@ int verificar(const QStringList& args)
         return 2;
     try {
         const StartupResult result = runStartup(session, dialogs);
-        print(stdout, QStringLiteral("Exercício: %1\n").arg(session.ano()));
+        print(stdout, QStringLiteral("Exercício: %1\n").arg(session.fiscalYear()));
         print(stdout, QStringLiteral("Base do exercício: %1\n").arg(session.currentDatabaseName()));
         print(stdout, QStringLiteral("Base do exercício anterior: %1 (%2)\n")
                           .arg(session.previousDatabaseName(),
@@ -46,7 +46,7 @@ int verificar(const QStringList& args)
             print(stdout, QStringLiteral("Resultado: a instalação tem problemas (veja as mensagens acima).\n"));
             return 2;
         }
-        const InstallationReport report = checkInstallation(session.conexao(), session.currentDatabaseName(),
+        const InstallationReport report = checkInstallation(session.accountingDb(), session.currentDatabaseName(),
                                                             Session::localPath(result.tablesDir));
         print(stdout, QStringLiteral("Tabelas lidas: %1 (%2 linhas)\n").arg(report.tablesRead).arg(report.rowsRead));
         for (const QString& p : report.problems)
@@ -58,7 +58,7 @@ int verificar(const QStringList& args)
         print(stdout, QStringLiteral("Resultado: instalação em ordem.\n"));
         return 0;
     } catch (const AppError& e) {
-        print(stdout, QStringLiteral("Exercício: %1\n").arg(session.ano()));
+        print(stdout, QStringLiteral("Exercício: %1\n").arg(session.fiscalYear()));
         if (!session.currentDatabaseName().isEmpty())
             print(stdout, QStringLiteral("Base do exercício: %1\n").arg(session.currentDatabaseName()));
         print(stdout, QStringLiteral("Erro: %1\n").arg(terminalText(e.message())));

@@ -42,7 +42,7 @@ bool CourtImport::checkPreconditions(const RunChoices& choices, Dialogs& dialogs
     errors_ = false;
     outcomes_.clear();
     setup_ = ImportSetup{};
-    ReportDocuments documents(session_.conexao(), Session::localPath(session_.resolve(QStringLiteral("D"))));
+    ReportDocuments documents(session_.accountingDb(), Session::localPath(session_.resolve(QStringLiteral("D"))));
     ImportPreconditions preconditions(session_, dialogs);
     const bool ok = preconditions.check(choices.imports, choices.bimester, documents);
     setup_ = preconditions.setup();

@@ -74,7 +74,7 @@ bool ImportPreconditions::check(const QStringList& imports, int bimester, Report
         return false;
 
     {
-        SqlQuery q(session_.conexao(), QStringLiteral("SELECT * FROM CADCLI"));
+        SqlQuery q(session_.accountingDb(), QStringLiteral("SELECT * FROM CADCLI"));
         q.exec();
         if (q.next()) {
             setup_.cnpj = q.text(QStringLiteral("CGC"));

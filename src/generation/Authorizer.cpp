@@ -124,7 +124,7 @@ AuthorizerInfo Authorizer::find(const QDate& data, const QString& codLo, int ent
     return result;
 }
 
-QString Authorizer::Retorna_Autorizador(const QString& campo, const QDate& data, const QString& codLo, int entidade)
+QString Authorizer::authorizerFor(const QString& campo, const QDate& data, const QString& codLo, int entidade)
 {
     const AuthorizerInfo a = find(data, codLo, entidade);
     if (campo == QLatin1String("NOME"))
@@ -146,10 +146,10 @@ QList<NamedSql> Authorizer::statements(const QDate& data, int entidade)
     };
 }
 
-QString Retorna_Autorizador(const QSqlDatabase& db, const QString& campo, const QDate& data, const QString& codLo,
+QString authorizerFor(const QSqlDatabase& db, const QString& campo, const QDate& data, const QString& codLo,
                             int entidade)
 {
-    return Authorizer(db).Retorna_Autorizador(campo, data, codLo, entidade);
+    return Authorizer(db).authorizerFor(campo, data, codLo, entidade);
 }
 
 } // namespace tcezq

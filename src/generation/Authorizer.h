@@ -1,5 +1,5 @@
 #pragma once
-// TDM.Retorna_Autorizador: the person who authorises expenses for a budget unit of an
+// TDM.authorizerFor: the person who authorises expenses for a budget unit of an
 // entity on a date, and what the files carry of that person (name, post, CPF).
 //
 // Each attribute is looked up on its own, first match wins:
@@ -46,7 +46,7 @@ public:
     AuthorizerInfo find(const QDate& data, const QString& codLo, int entidade);
 
     // One attribute: campo is "NOME", "CARGO" or "CPF" (any other gives an empty text).
-    QString Retorna_Autorizador(const QString& campo, const QDate& data, const QString& codLo, int entidade);
+    QString authorizerFor(const QString& campo, const QDate& data, const QString& codLo, int entidade);
 
     // The statements the look-ups send, with sample values.
     static QList<NamedSql> statements(const QDate& data, int entidade);
@@ -69,7 +69,7 @@ private:
 };
 
 // A one-off look-up over the accounting connection (prepares its statements each time).
-QString Retorna_Autorizador(const QSqlDatabase& db, const QString& campo, const QDate& data, const QString& codLo,
+QString authorizerFor(const QSqlDatabase& db, const QString& campo, const QDate& data, const QString& codLo,
                             int entidade);
 
 } // namespace tcezq

@@ -10,7 +10,7 @@
 
 namespace tcezq {
 
-ErrorLogDecision errorLogFor(const QString& rowName, const QString& bim, const QString& ano,
+ErrorLogDecision errorLogFor(const QString& rowName, const QString& bimester, const QString& year,
                              const QString& outputFolder)
 {
     ErrorLogDecision decision;
@@ -19,7 +19,7 @@ ErrorLogDecision errorLogFor(const QString& rowName, const QString& bim, const Q
     for (const WriterInfo& writer : writerTable()) {
         if (!writer.logViewable)
             continue;
-        const QString key = fileKey(writer, bim, ano);
+        const QString key = fileKey(writer, bimester, year);
         if (rowName != key + QStringLiteral(".TXT"))
             continue;
         decision.logPath =
@@ -58,10 +58,10 @@ TextFileBytes readTextFile(const QString& path)
     return out;
 }
 
-void openErrorLog(const QString& rowName, const QString& bim, const QString& ano,
+void openErrorLog(const QString& rowName, const QString& bimester, const QString& year,
                   const QString& outputFolder, Dialogs& dialogs, const TextViewer& viewer)
 {
-    const ErrorLogDecision decision = errorLogFor(rowName, bim, ano, outputFolder);
+    const ErrorLogDecision decision = errorLogFor(rowName, bimester, year, outputFolder);
     switch (decision.choice) {
     case ErrorLogChoice::Nothing:
         return;

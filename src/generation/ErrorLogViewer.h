@@ -23,9 +23,9 @@ struct ErrorLogDecision {
     QString logPath; // the log looked for (Open and NotFound)
 };
 
-// rowName: caption of the selected row (empty when none is selected); bim "01".."06";
-// ano the four-digit year; outputFolder a local directory path.
-ErrorLogDecision errorLogFor(const QString& rowName, const QString& bim, const QString& ano,
+// rowName: caption of the selected row (empty when none is selected); bimester "01".."06";
+// year the four-digit year; outputFolder a local directory path.
+ErrorLogDecision errorLogFor(const QString& rowName, const QString& bimester, const QString& year,
                              const QString& outputFolder);
 
 // A text file read whole: its bytes as they are on disk, or, when it could not be
@@ -42,7 +42,7 @@ using TextViewer = std::function<void(const QString& path, const QByteArray& byt
 // The whole double-click: reads the log and shows it with viewer, or shows "Arquivo de
 // Log não Encontrado!" (title "Erro", warning icon) when there is no log. A log that is
 // there but cannot be read is said (title "Erro", error icon, the path and the reason).
-void openErrorLog(const QString& rowName, const QString& bim, const QString& ano,
+void openErrorLog(const QString& rowName, const QString& bimester, const QString& year,
                   const QString& outputFolder, Dialogs& dialogs, const TextViewer& viewer);
 
 } // namespace tcezq

@@ -76,7 +76,7 @@ QList<ScopeReport> EveryScopeRun::run(const RunChoices& choices)
 
     QList<GenerationScope> scopes;
     try {
-        scopes = generationScopes(session_.conexao());
+        scopes = generationScopes(session_.accountingDb());
     } catch (const AppError& e) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
         worst_ = RunOutcome::Failed;

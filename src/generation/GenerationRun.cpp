@@ -249,7 +249,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
 
 bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
 {
-    const QSqlDatabase db = session_.conexao();
+    const QSqlDatabase db = session_.accountingDb();
 
     // A ticked annex whose writer this version does not have is refused up front.
     for (const QString& code : choices.annexes) {
@@ -323,7 +323,7 @@ bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
     files_.clear();
     context_ = RunContext{};
     context_.db = db;
-    context_.year = session_.ano();
+    context_.year = session_.fiscalYear();
     context_.period = BimesterPeriod::of(choices.bimester, context_.year.toInt());
     context_.bimester = context_.period.bim;
     {

@@ -59,6 +59,6 @@ const QList<WriterInfo>& writerTable();
 // nullptr when there is none.
 const WriterInfo* findWriter(const QString& codeOrBox);
 // The file key of a row for a bimester ("01") and a year ("2014").
-QString fileKey(const WriterInfo& writer, const QString& bim, const QString& ano);
+QString fileKey(const WriterInfo& writer, const QString& bimester, const QString& year);
 
 } // namespace tcezq

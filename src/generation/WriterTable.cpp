@@ -89,11 +89,11 @@ const WriterInfo* findWriter(const QString& codeOrBox)
     return nullptr;
 }
 
-QString fileKey(const WriterInfo& writer, const QString& bim, const QString& ano)
+QString fileKey(const WriterInfo& writer, const QString& bimester, const QString& year)
 {
     QString key = writer.keyPattern;
-    key.replace(QLatin1String("{BB}"), bim);
-    key.replace(QLatin1String("{AA}"), ano.mid(2, 2));
+    key.replace(QLatin1String("{BB}"), bimester);
+    key.replace(QLatin1String("{AA}"), year.mid(2, 2));
     return key;
 }
 

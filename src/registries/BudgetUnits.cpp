@@ -31,7 +31,7 @@ void BudgetUnits::load()
     rows_.load(db_, listQuery());
 }
 
-bool BudgetUnits::alterar()
+bool BudgetUnits::beginChange()
 {
     if (rows_.isEmpty()) {
         dialogs_.message(MsgIcon::Warning, QStringLiteral("Atenção"), QStringLiteral("Não há registros para Alterar!!!"));
@@ -41,7 +41,7 @@ bool BudgetUnits::alterar()
     return true;
 }
 
-void BudgetUnits::cancelar()
+void BudgetUnits::discardChanges()
 {
     load();
     mode_ = EditMode::Browse;
@@ -72,7 +72,7 @@ void BudgetUnits::post(int row, const QString& leiNumero, const QDate& dtLei)
     rows_.setValue(row, QStringLiteral("DT_LEI"), dtLei.isValid() ? QVariant(dtLei) : QVariant());
 }
 
-SaveResult BudgetUnits::confirmar()
+SaveResult BudgetUnits::confirmChanges()
 {
     RefusalReasons reasons(dialogs_);
     const SaveResult result = saveChanges(db_, rows_, rules(), reasons.collector());
@@ -80,7 +80,7 @@ SaveResult BudgetUnits::confirmar()
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), reasons.after(QStringLiteral("Erro ao Gravar os Dados!!!")));
         return result;
     }
-    cancelar();
+    discardChanges();
     return result;
 }
 

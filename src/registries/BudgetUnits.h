@@ -26,9 +26,9 @@ public:
 
     void load();
     // "&Alterar": false (after the message) when the list is empty.
-    bool alterar();
+    bool beginChange();
     // "Cancela&r": the typed law dropped, fresh list, browse mode.
-    void cancelar();
+    void discardChanges();
     // The law as typed: "Lei Nº" a whole number (or empty), "Data da Lei" a real date
     // (a QDate, invalid for none, or the text shown when it is not a date). False after
     // the message naming the field; field then names the column to correct.
@@ -39,7 +39,7 @@ public:
     // "&Confirmar": on success browse mode over a fresh list, silently; on failure
     // the error message with the database's reason, and change mode with the typed law still pending so it can
     // be corrected and confirmed again.
-    SaveResult confirmar();
+    SaveResult confirmChanges();
 
 private:
     QSqlDatabase db_;

@@ -30,12 +30,12 @@ void CourtCodeRegistry::load()
     rows_.load(db_, table_.query);
 }
 
-void CourtCodeRegistry::alterar()
+void CourtCodeRegistry::beginChange()
 {
     mode_ = EditMode::Change;
 }
 
-void CourtCodeRegistry::cancelar()
+void CourtCodeRegistry::discardChanges()
 {
     load();
     mode_ = EditMode::Browse;
@@ -56,7 +56,7 @@ int CourtCodeRegistry::refuseInvalidCodes() const
     return -1;
 }
 
-SaveResult CourtCodeRegistry::confirmar()
+SaveResult CourtCodeRegistry::confirmChanges()
 {
     SaveResult result;
     result.invalidRow = refuseInvalidCodes();
@@ -69,7 +69,7 @@ SaveResult CourtCodeRegistry::confirmar()
                          reasons.after(QStringLiteral("Erro ao Alterar a Entidade!")));
         return result;
     }
-    cancelar();
+    discardChanges();
     dialogs_.message(MsgIcon::Information, QStringLiteral("Atenção"),
                      QStringLiteral("Alteração efetuada com Sucesso!"));
     return result;

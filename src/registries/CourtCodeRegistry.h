@@ -32,14 +32,14 @@ public:
 
     void load();
     // "&Alterar" (or a double-click on the grid).
-    void alterar();
+    void beginChange();
     // "Fecha&r" / "Cancela&r": fresh list (typed codes dropped), browse mode.
-    void cancelar();
+    void discardChanges();
     // "&Confirmar": a typed code that is not one to four digits is refused with its
     // message before anything is saved (invalidRow). On success browse mode over a
     // fresh list and the success message; on failure the error message with the
     // database's reason, change mode and the typed codes kept.
-    SaveResult confirmar();
+    SaveResult confirmChanges();
 
 private:
     // The first changed row whose code is refused, after its message; -1 when none.

@@ -86,12 +86,12 @@ void DeductionRevenues::load()
     });
 }
 
-void DeductionRevenues::alterar()
+void DeductionRevenues::beginChange()
 {
     mode_ = EditMode::Change;
 }
 
-void DeductionRevenues::cancelar()
+void DeductionRevenues::discardChanges()
 {
     load();
     mode_ = EditMode::Browse;
@@ -110,7 +110,7 @@ bool DeductionRevenues::assign(int row, const QString& courtCode, const QString&
     return true;
 }
 
-SaveResult DeductionRevenues::confirmar()
+SaveResult DeductionRevenues::confirmChanges()
 {
     SaveResult result;
     if (rows_.hasChanges()) {
@@ -125,7 +125,7 @@ SaveResult DeductionRevenues::confirmar()
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"));
         return result;
     }
-    cancelar();
+    discardChanges();
     dialogs_.message(MsgIcon::Information, QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"));
     return result;
 }

@@ -42,9 +42,9 @@ public:
     EditMode mode() const { return mode_; }
 
     void load();
-    void alterar();
+    void beginChange();
     // "Fecha&r" / "Cancela&r": fresh list, browse mode.
-    void cancelar();
+    void discardChanges();
 
     // The court code chosen in the lookup for the current row: a heading (mov "0") is
     // refused with its message. True when the row changed.
@@ -54,7 +54,7 @@ public:
     // heading) is refused with its message and nothing is saved; otherwise saves in
     // one transaction; each refused row goes through the error
     // translation; on failure the changes stay pending in change mode.
-    SaveResult confirmar();
+    SaveResult confirmChanges();
 
 private:
     QSqlDatabase db_;

@@ -42,12 +42,12 @@ void RevenueClassification::load()
     rows_.load(db_, listQuery());
 }
 
-void RevenueClassification::alterar()
+void RevenueClassification::beginChange()
 {
     mode_ = EditMode::Change;
 }
 
-void RevenueClassification::cancelar()
+void RevenueClassification::discardChanges()
 {
     load();
     mode_ = EditMode::Browse;
@@ -86,7 +86,7 @@ QList<int> RevenueClassification::assign(int row, const QString& courtCode, cons
     return changed;
 }
 
-SaveResult RevenueClassification::confirmar()
+SaveResult RevenueClassification::confirmChanges()
 {
     SaveResult result;
     if (rows_.hasChanges()) {
@@ -103,7 +103,7 @@ SaveResult RevenueClassification::confirmar()
                          reasons.after(QStringLiteral("Erro ao efetuar a Alteração!")));
         return result;
     }
-    cancelar();
+    discardChanges();
     dialogs_.message(MsgIcon::Information, QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"));
     return result;
 }
@@ -122,7 +122,7 @@ QString RevenueClassification::classify(const QString& localCode, const CourtCla
     return candidate;
 }
 
-int RevenueClassification::reclassificar()
+int RevenueClassification::reclassify()
 {
     if (!dialogs_.askYesNo(QStringLiteral("Atenção"),
                            QStringLiteral("As alterações efetuadas manualmente serão Canceladas, deseja realmente "

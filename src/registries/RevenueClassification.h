@@ -31,9 +31,9 @@ public:
     // (Re)reads the list; pending changes are dropped. AppError on a database error.
     void load();
     // "&Alterar": change mode.
-    void alterar();
+    void beginChange();
     // "Fecha&r" / "Cancela&r": reloads the list and returns to browse mode.
-    void cancelar();
+    void discardChanges();
 
     // The first row whose column (CODRE, COD_TCE or NOMRE) begins with text, without
     // regard to case; -1 when none.
@@ -50,13 +50,13 @@ public:
     // the row). Otherwise saves the pending changes in one transaction. On success the
     // window returns to browse mode over a fresh list and the success message is
     // shown; on failure the changes stay pending in change mode.
-    SaveResult confirmar();
+    SaveResult confirmChanges();
 
     // "C&lassificar": after the question, derives every revenue's court code from the
     // classification document and saves each revenue on its own. Returns the number
     // of revenues that could not be saved, or -1 when the person said No.
     // AppError when the document can't be read (nothing changed then).
-    int reclassificar();
+    int reclassify();
 
     // The court code the classification gives a local code: its digits (dots
     // removed, the first eight, a shorter code filled with zeros on the right) cut

@@ -47,13 +47,13 @@ void WorksRegistry::load()
     rows_.load(db_, table_.listQuery());
 }
 
-int WorksRegistry::incluir()
+int WorksRegistry::addEntry()
 {
     mode_ = EditMode::Change;
     return rows_.appendRow(table_.defaults);
 }
 
-bool WorksRegistry::alterar()
+bool WorksRegistry::beginChange()
 {
     if (rows_.isEmpty()) {
         dialogs_.message(MsgIcon::Information, QStringLiteral("Informação"),
@@ -64,7 +64,7 @@ bool WorksRegistry::alterar()
     return true;
 }
 
-bool WorksRegistry::excluir(int row)
+bool WorksRegistry::deleteEntry(int row)
 {
     if (rows_.isEmpty() || row < 0 || row >= rows_.rowCount()) {
         dialogs_.message(MsgIcon::Information, QStringLiteral("Informação"),
@@ -88,7 +88,7 @@ bool WorksRegistry::excluir(int row)
     return true;
 }
 
-void WorksRegistry::cancelar()
+void WorksRegistry::discardChanges()
 {
     rows_.cancelChanges();
     load();
@@ -176,7 +176,7 @@ void WorksRegistry::post(int row, const QVariantMap& stored)
         rows_.setValue(row, it.key(), it.value());
 }
 
-bool WorksRegistry::confirmar(int row, const QVariantMap& values, QString* missing)
+bool WorksRegistry::confirmChanges(int row, const QVariantMap& values, QString* missing)
 {
     QVariantMap stored;
     auto field = missingField(values);
@@ -197,7 +197,7 @@ bool WorksRegistry::confirmar(int row, const QVariantMap& values, QString* missi
     }
     dialogs_.message(MsgIcon::Information, QStringLiteral("Informação"),
                      QStringLiteral("Registro Gravado com Sucesso!!!"));
-    cancelar();
+    discardChanges();
     return true;
 }
 

@@ -29,14 +29,14 @@ public:
 
     void load();
     // "Incluir": a new row with the table's defaults, change mode; returns its row.
-    int incluir();
+    int addEntry();
     // "Alterar": false (after the message) when the table shows no row.
-    bool alterar();
+    bool beginChange();
     // "Excluir" of row: asks, deletes and saves. True when the row was deleted; a
     // delete the database refuses puts the row back.
-    bool excluir(int row);
+    bool deleteEntry(int row);
     // "Cancela&r": pending changes dropped, fresh table, browse mode.
-    void cancelar();
+    void discardChanges();
 
     // The first required field whose shown value is empty after trimming blanks, in
     // the table's order, after its message; nullopt when every one is filled.
@@ -55,7 +55,7 @@ public:
     // required fields, the checks, then the save. True when saved (the window is then
     // back in browse mode over a fresh table); false with the row still pending in
     // change mode and, when a field is to blame, its column in missing.
-    bool confirmar(int row, const QVariantMap& values, QString* missing = nullptr);
+    bool confirmChanges(int row, const QVariantMap& values, QString* missing = nullptr);
 
     // Whether a row with the typed code exists (the code bound as a value). A code
     // the database can't compare (not a number) exists nowhere.

@@ -344,7 +344,7 @@ TEST_F(ResolverTest, ChangeToTheFileTakesEffectAtTheNextCall)
     IniFile ini(program() + "QUBA.INI");
     ini.setValue("QUBA", "Ano", "2015");
     EXPECT_EQ(r.resolve("B"), R"(c:\Quba_8\Base\ARQ2015\)");
-    EXPECT_EQ(r.config().ano(), "2015");
+    EXPECT_EQ(r.config().fiscalYear(), "2015");
 
     ini.setValue("QUBA", "Servidor", "srv09");
     EXPECT_EQ(r.resolve("B"), R"(srv09:c:\Quba_8\Base\ARQ2015\)");
@@ -370,7 +370,7 @@ TEST_F(ResolverTest, TerminalServicesReadsThePerUserCopy)
 TEST_F(ResolverTest, MissingFileReadsAsDefaults)
 {
     const QubaConfig cfg = resolver().config();
-    EXPECT_EQ(cfg.ano(), "");
+    EXPECT_EQ(cfg.fiscalYear(), "");
     EXPECT_EQ(cfg.servidor(), "");
     EXPECT_EQ(cfg.dll(), "");
     EXPECT_EQ(cfg.soServidor(), "WINDOWS");

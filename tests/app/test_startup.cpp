@@ -39,7 +39,7 @@ TEST(Startup, ListsTheEntitiesAfterTheConsolidatedBody)
     RecordingDialogs dialogs;
     Session session(inst.fx.programFolder());
     QString exerc;
-    QObject::connect(&session, &Session::exercChanged, [&](const QString& t) { exerc = t; });
+    QObject::connect(&session, &Session::exerciseChanged, [&](const QString& t) { exerc = t; });
 
     const StartupResult r = runStartup(session, dialogs);
 
@@ -49,7 +49,7 @@ TEST(Startup, ListsTheEntitiesAfterTheConsolidatedBody)
     EXPECT_EQ(r.entities, (QStringList{QStringLiteral("0000 - CONSOLIDADO"),
                                        QStringLiteral("0001 - PREFEITURA MUNICIPAL DE SÃO JOÃO"),
                                        QStringLiteral("0007 - CÂMARA MUNICIPAL")}));
-    EXPECT_EQ(session.ano(), QStringLiteral("2014"));
+    EXPECT_EQ(session.fiscalYear(), QStringLiteral("2014"));
     EXPECT_EQ(exerc, QStringLiteral("Exerc.: 2014"));
     EXPECT_EQ(QDir::cleanPath(session.currentDatabaseName()), QDir::cleanPath(inst.fx.databasePath(2014)));
     EXPECT_EQ(QDir::cleanPath(session.previousDatabaseName()), QDir::cleanPath(inst.fx.databasePath(2013)));
@@ -102,7 +102,7 @@ TEST(Startup, MissingPreviousYearIsReportedAndTolerated)
     EXPECT_FALSE(r.previousYearOpen);
     EXPECT_EQ(dialogs.quitRequests, 0);
     EXPECT_EQ(r.entities.size(), 3);
-    EXPECT_EQ(session.ano(), QStringLiteral("2014"));
+    EXPECT_EQ(session.fiscalYear(), QStringLiteral("2014"));
 }
 
 TEST(Startup, UnreachableCurrentDatabaseIsAnErrorNamingTheFile)

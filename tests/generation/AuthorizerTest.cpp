@@ -1,4 +1,4 @@
-// The expense authoriser of a budget unit (Retorna_Autorizador) on a real database:
+// The expense authoriser of a budget unit (authorizerFor) on a real database:
 // each attribute comes from the first of the four look-ups that has it, in order:
 // the entity's period in force, the unit's authoriser, the entity's own, the client
 // record's.
@@ -62,7 +62,7 @@ FixtureDb* AuthorizerTest::db_ = nullptr;
 TEST_P(AuthorizerTest, TakesTheFirstLookUpThatHasTheAttribute)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(Retorna_Autorizador(db_->db(), QString::fromLatin1(c.campo), c.data, QString::fromLatin1(c.codLo),
+    EXPECT_EQ(authorizerFor(db_->db(), QString::fromLatin1(c.campo), c.data, QString::fromLatin1(c.codLo),
                                   c.entidade),
               QString::fromLatin1(c.expected));
 }

@@ -187,7 +187,7 @@ TEST(GenerationScopes, CodesDecideTheFolderOrWhyNot)
          true},
         {QStringLiteral("Fundo 12 - FMAS"), QString(), QString(), kNotSet + QStringLiteral("o fundo"), false},
     };
-    const QList<GenerationScope> scopes = generationScopes(session.conexao());
+    const QList<GenerationScope> scopes = generationScopes(session.accountingDb());
     ASSERT_EQ(scopes.size(), expected.size());
     for (int i = 0; i < scopes.size(); ++i) {
         SCOPED_TRACE(expected[i].label.toStdString());
@@ -212,7 +212,7 @@ TEST(GenerationScopes, CodesDecideTheFolderOrWhyNot)
                                                            QStringLiteral("VALUES (1, 99, '2014')")));
     Session other(headless.programFolder());
     other.connectCurrent(dialogs);
-    const QList<GenerationScope> noMain = generationScopes(other.conexao());
+    const QList<GenerationScope> noMain = generationScopes(other.accountingDb());
     EXPECT_EQ(noMain[0].folder, QString());
     EXPECT_EQ(noMain[0].skipReason, kNotSet + QStringLiteral("a entidade principal"));
     EXPECT_EQ(noMain[1].folder, QStringLiteral("0101"));

@@ -44,9 +44,9 @@ TEST(BudgetUnits, ConfirmedLawIsStoredSilently)
     RecordingDialogs dialogs;
     BudgetUnits model(f.db(), dialogs);
     model.load();
-    ASSERT_TRUE(model.alterar());
+    ASSERT_TRUE(model.beginChange());
     model.post(1, "1234", QDate(2013, 12, 20));
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_TRUE(dialogs.boxes.isEmpty());
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_EQ(rowsOf(f.db(), kLaws), QStringList({"001|NULL|NULL", "002|1234|2013-12-20", "999|NULL|NULL"}));
@@ -59,9 +59,9 @@ TEST(BudgetUnits, AFailedConfirmKeepsTheTypedLawPending)
     RecordingDialogs dialogs;
     BudgetUnits model(f.db(), dialogs);
     model.load();
-    ASSERT_TRUE(model.alterar());
+    ASSERT_TRUE(model.beginChange());
     model.post(0, "999", QDate(2014, 1, 5));   // refused by the database
-    EXPECT_EQ(model.confirmar().failed, 1);
+    EXPECT_EQ(model.confirmChanges().failed, 1);
     ASSERT_EQ(dialogs.boxes.size(), 1);
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao Gravar os Dados!!!\rOcorreram Problemas...\r"));
     EXPECT_TRUE(dialogs.boxes[0].text.contains("Lei não aceita")) << dialogs.boxes[0].text.toStdString();
@@ -71,7 +71,7 @@ TEST(BudgetUnits, AFailedConfirmKeepsTheTypedLawPending)
 
     // Corrected and confirmed again.
     model.post(0, "77", QDate(2014, 1, 5));
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(rowsOf(f.db(), kLaws).first(), "001|77|2014-01-05");
 }
 
@@ -102,13 +102,13 @@ TEST(BudgetUnits, NothingToApplySucceedsAndCancelDropsTheLaw)
     RecordingDialogs dialogs;
     BudgetUnits model(f.db(), dialogs);
     model.load();
-    ASSERT_TRUE(model.alterar());
-    EXPECT_TRUE(model.confirmar().ok());
+    ASSERT_TRUE(model.beginChange());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(model.mode(), EditMode::Browse);
 
-    ASSERT_TRUE(model.alterar());
+    ASSERT_TRUE(model.beginChange());
     model.post(0, "55", QDate());
-    model.cancelar();
+    model.discardChanges();
     EXPECT_FALSE(model.rows().hasChanges());
     EXPECT_EQ(rowsOf(f.db(), kLaws).first(), "001|NULL|NULL");
     EXPECT_TRUE(dialogs.boxes.isEmpty());
@@ -120,7 +120,7 @@ TEST(BudgetUnits, AlterOnAnEmptyList)
     RecordingDialogs dialogs;
     BudgetUnits model(f.db(), dialogs);
     model.load();
-    EXPECT_FALSE(model.alterar());
+    EXPECT_FALSE(model.beginChange());
     EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: Não há registros para Alterar!!!"});
     EXPECT_EQ(dialogs.boxes.first().icon, MsgIcon::Warning);
 }

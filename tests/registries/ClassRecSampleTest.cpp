@@ -81,7 +81,7 @@ TEST(ClassRecOnSample, AnAssignedCourtCodeAppearsInTheNextRevenueFile)
 
     // The revenue whose court code the court does not know ("Serviços Administrativos")
     // gets the first revenue code of the court table that may receive movement.
-    RevenueClassification model(session.conexao(), dialogs, sample.tablesFolder);
+    RevenueClassification model(session.accountingDb(), dialogs, sample.tablesFolder);
     model.load();
     const int row = model.search(QStringLiteral("COD_TCE"), QStringLiteral("16001399"));
     ASSERT_GE(row, 0);
@@ -92,10 +92,10 @@ TEST(ClassRecOnSample, AnAssignedCourtCodeAppearsInTheNextRevenueFile)
             chosen = court.text(r, "CODRE");
     ASSERT_FALSE(chosen.isEmpty());
 
-    model.alterar();
+    model.beginChange();
     dialogs.answers = {false};
     ASSERT_EQ(model.assign(row, chosen, QStringLiteral("1")), QList<int>{row});
-    ASSERT_TRUE(model.confirmar().ok());
+    ASSERT_TRUE(model.confirmChanges().ok());
 
     const RevenueFile after = generateRevenueFile(session);
     // Its amounts moved from the unknown code's line to the chosen code's line, and the

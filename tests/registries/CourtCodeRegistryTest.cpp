@@ -56,10 +56,10 @@ TEST(CourtCodeRegistry, SaveSuccessFailureAndNothingToApply)
         const QStringList before = rowsOf(f.db(), c.check);
 
         // A code the database refuses: its reason follows the message; kept, change mode.
-        model.alterar();
+        model.beginChange();
         model.rows().setValue(0, "COD_TCE", "0666");
         model.rows().setValue(1, "COD_TCE", "0303");
-        EXPECT_EQ(model.confirmar().failed, 1);
+        EXPECT_EQ(model.confirmChanges().failed, 1);
         ASSERT_EQ(dialogs.boxes.size(), 1);
         EXPECT_EQ(dialogs.boxes[0].title, "Erro");
         EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao Alterar a Entidade!\rOcorreram Problemas...\r"))
@@ -71,7 +71,7 @@ TEST(CourtCodeRegistry, SaveSuccessFailureAndNothingToApply)
         // Corrected: saved, browse mode, the success message.
         dialogs.boxes.clear();
         model.rows().setValue(0, "COD_TCE", "0404");
-        EXPECT_TRUE(model.confirmar().ok());
+        EXPECT_TRUE(model.confirmChanges().ok());
         EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: Alteração efetuada com Sucesso!"});
         EXPECT_EQ(dialogs.boxes.first().icon, MsgIcon::Information);
         EXPECT_EQ(model.mode(), EditMode::Browse);
@@ -79,8 +79,8 @@ TEST(CourtCodeRegistry, SaveSuccessFailureAndNothingToApply)
 
         // Nothing to apply: a success.
         dialogs.boxes.clear();
-        model.alterar();
-        EXPECT_TRUE(model.confirmar().ok());
+        model.beginChange();
+        EXPECT_TRUE(model.confirmChanges().ok());
         EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: Alteração efetuada com Sucesso!"});
     }
 }
@@ -95,10 +95,10 @@ TEST(CourtCodeRegistry, CodesOtherThanOneToFourDigitsAreRefusedBeforeSaving)
             CourtCodeRegistry model(f.db(), dialogs, c.table());
             model.load();
             const QStringList before = rowsOf(f.db(), c.check);
-            model.alterar();
+            model.beginChange();
             model.rows().setValue(1, "COD_TCE", "0303");   // a good code beside it is not saved either
             model.rows().setValue(0, "COD_TCE", QString::fromLatin1(bad));
-            const SaveResult r = model.confirmar();
+            const SaveResult r = model.confirmChanges();
             EXPECT_FALSE(r.ok());
             EXPECT_EQ(r.invalidRow, 0);
             EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: " + invalidCourtOrganCodeMessage(c.firstName, bad)});
@@ -117,10 +117,10 @@ TEST(CourtCodeRegistry, CancelDropsEveryTypedCode)
     CourtCodeRegistry model(f.db(), dialogs, CourtCodeTable::entities());
     model.load();
     EXPECT_EQ(model.rows().text(0, "NOME"), "CÂMARA");   // by name
-    model.alterar();
+    model.beginChange();
     model.rows().setValue(0, "COD_TCE", "9999");
     model.rows().setValue(1, "COD_TCE", "8888");
-    model.cancelar();
+    model.discardChanges();
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_FALSE(model.rows().hasChanges());
     EXPECT_EQ(rowsOf(f.db(), "SELECT COD_TCE FROM TABEMPRESA ORDER BY EMPRESA"), QStringList({"NULL", "0202"}));

@@ -55,9 +55,9 @@ TEST_F(DeducaoTest, Group95ListsTheDeductionTableWithDescriptions)
     EXPECT_EQ(model.rows().text(0, "NOMRE"), "DEDUÇÃO FPM");
     EXPECT_TRUE(model.rows().value(1, "NOMRE").isNull());
 
-    model.alterar();
+    model.beginChange();
     EXPECT_TRUE(model.assign(0, "97210102", "1"));
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(boxLines(dialogs), QStringList{"OK: Alteração efetuada com sucesso!"});
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_EQ(rowsOf(f.db(), "SELECT CODRE, COD_TCE FROM RECORC_DEDUCOES ORDER BY CODRE"),
@@ -73,9 +73,9 @@ TEST_F(DeducaoTest, Group97WritesTheBudgetLinesByFicha)
     ASSERT_EQ(model.rows().rowCount(), 2);
     EXPECT_EQ(model.rows().text(1, "NOMRE"), "DEDUÇÃO FPM 97");
 
-    model.alterar();
+    model.beginChange();
     EXPECT_TRUE(model.assign(1, "97210102", "1"));   // only the current row: no bulk question
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(rowsOf(f.db(), "SELECT FICHA, COD_TCE FROM RECDIS ORDER BY FICHA"),
               QStringList({"7|NULL", "8|97210102", "9|NULL"}));
 }
@@ -94,7 +94,7 @@ TEST_F(DeducaoTest, AHeadingCodeIsRefused)
     FixtureDb f(kGroup97);
     DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     ASSERT_TRUE(model.open());
-    model.alterar();
+    model.beginChange();
     EXPECT_FALSE(model.assign(0, "97000000", "0"));
     EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Receita do TCE/ZQ não pode receber Movimento!"});
     EXPECT_FALSE(model.rows().hasChanges());
@@ -110,10 +110,10 @@ TEST_F(DeducaoTest, ARefusedRowIsTranslatedAndStaysPending)
           "SET TERM ; ^");
     DeductionRevenues model(f.db(), dialogs, translator, tablesDir);
     ASSERT_TRUE(model.open());
-    model.alterar();
+    model.beginChange();
     model.rows().setValue(0, "COD_TCE", "97220101");   // typed by hand
     model.rows().setValue(1, "COD_TCE", "97210102");
-    const SaveResult r = model.confirmar();
+    const SaveResult r = model.confirmChanges();
     EXPECT_EQ(r.failed, 1);
     ASSERT_EQ(dialogs.boxes.size(), 2);
     EXPECT_EQ(dialogs.boxes[0].title, "Erro");
@@ -129,10 +129,10 @@ TEST_F(DeducaoTest, ARefusedRowIsTranslatedAndStaysPending)
               QStringList({"7|NULL", "8|NULL", "9|NULL"}));   // the good row rolled back with it
 
     // Nothing to apply after a cancel is a success, not a repeat of the failure.
-    model.cancelar();
+    model.discardChanges();
     dialogs.boxes.clear();
-    model.alterar();
-    EXPECT_TRUE(model.confirmar().ok());
+    model.beginChange();
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(boxLines(dialogs), QStringList{"OK: Alteração efetuada com sucesso!"});
 }
 
@@ -144,9 +144,9 @@ TEST_F(DeducaoTest, ATypedCodeMustBeAMovementCodeOfTheCourtTable)
     for (const char* bad : {"1722ABC", "95ZZ2101", "97999999", "97000000"}) {
         SCOPED_TRACE(bad);
         dialogs.boxes.clear();
-        model.alterar();
+        model.beginChange();
         model.rows().setValue(1, "COD_TCE", QString::fromLatin1(bad));
-        const SaveResult r = model.confirmar();
+        const SaveResult r = model.confirmChanges();
         EXPECT_EQ(r.invalidRow, 1);
         ASSERT_EQ(dialogs.boxes.size(), 1);
         EXPECT_EQ(dialogs.boxes[0].title, "Atenção");

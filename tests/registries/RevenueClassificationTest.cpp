@@ -78,14 +78,14 @@ TEST_F(ClassRecTest, SearchFindsTheFirstRowBeginningWithTheText)
 
 TEST_F(ClassRecTest, BulkAssignmentYesChangesEveryRevenueWithTheOldCode)
 {
-    model.alterar();
+    model.beginChange();
     dialogs.answers = {true};
     EXPECT_EQ(model.assign(0, "11120800", "1"), QList<int>({0, 1, 5}));
     EXPECT_EQ(boxLines(dialogs),
               QStringList{"Atenção: Deseja alterar todas as Receitas TCE/ZQ nº 11120200\rPara o Código TCE/ZQ 11120800?"});
     EXPECT_EQ(rowsOf(f.db(), kCodes).first(), "1.1.1.2.02.00|11120200");   // nothing saved yet
 
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_EQ(boxLines(dialogs).last(), "OK: Alteração efetuada com sucesso!");
     EXPECT_EQ(rowsOf(f.db(), kCodes),
@@ -95,7 +95,7 @@ TEST_F(ClassRecTest, BulkAssignmentYesChangesEveryRevenueWithTheOldCode)
 
 TEST_F(ClassRecTest, BulkAssignmentFromAnEmptyCodeFillsEveryRevenueWithoutOne)
 {
-    model.alterar();
+    model.beginChange();
     dialogs.answers = {true};
     EXPECT_EQ(model.assign(2, "11130500", "1"), QList<int>({2, 3, 4}));
     EXPECT_EQ(dialogs.boxes.first().text, "Deseja alterar todas as Receitas TCE/ZQ nº \rPara o Código TCE/ZQ 11130500?");
@@ -103,11 +103,11 @@ TEST_F(ClassRecTest, BulkAssignmentFromAnEmptyCodeFillsEveryRevenueWithoutOne)
 
 TEST_F(ClassRecTest, AnswerNoChangesOnlyTheCurrentRevenueAndCancelDropsIt)
 {
-    model.alterar();
+    model.beginChange();
     dialogs.answers = {false};
     EXPECT_EQ(model.assign(0, "11120800", "1"), QList<int>({0}));
     EXPECT_EQ(listed().mid(0, 2), QStringList({"1.1.1.2.02.00=11120800", "1.1.1.2.02.00=11120200"}));
-    model.cancelar();
+    model.discardChanges();
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_EQ(listed().first(), "1.1.1.2.02.00=11120200");
     EXPECT_EQ(rowsOf(f.db(), kCodes).first(), "1.1.1.2.02.00|11120200");
@@ -115,7 +115,7 @@ TEST_F(ClassRecTest, AnswerNoChangesOnlyTheCurrentRevenueAndCancelDropsIt)
 
 TEST_F(ClassRecTest, AHeadingCodeIsRefused)
 {
-    model.alterar();
+    model.beginChange();
     EXPECT_TRUE(model.assign(0, "11000000", "0").isEmpty());
     EXPECT_EQ(boxLines(dialogs), QStringList{"Erro: Receita do TCE/ZQ não pode receber Movimento!"});
     EXPECT_EQ(dialogs.boxes.first().icon, MsgIcon::Error);
@@ -135,9 +135,9 @@ TEST_F(ClassRecTest, ARefusedSaveSaysWhyAndKeepsTheChangePendingInChangeMode)
           "CREATE TRIGGER T_TCE FOR RECTAB BEFORE UPDATE AS BEGIN "
           "IF (NEW.COD_TCE = '17210102') THEN EXCEPTION E_TCE; END^"
           "SET TERM ; ^");
-    model.alterar();
+    model.beginChange();
     model.rows().setValue(2, "COD_TCE", "17210102");
-    const SaveResult r = model.confirmar();
+    const SaveResult r = model.confirmChanges();
     EXPECT_EQ(r.failed, 1);
     EXPECT_EQ(model.mode(), EditMode::Change);
     ASSERT_EQ(dialogs.boxes.size(), 1);
@@ -147,7 +147,7 @@ TEST_F(ClassRecTest, ARefusedSaveSaysWhyAndKeepsTheChangePendingInChangeMode)
 
     // Corrected, it goes through.
     model.rows().setValue(2, "COD_TCE", "11130500");
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
     EXPECT_EQ(rowsOf(f.db(), kCodes).at(1), "1.1.1.3.05.00|11130500");
 }
 
@@ -157,10 +157,10 @@ TEST_F(ClassRecTest, ATypedCodeMustBeAMovementCodeOfTheCourtTable)
     for (const char* bad : {"1722ABC", "95ZZ2101", "123456789012345678901", "11120201", "11000000"}) {
         SCOPED_TRACE(bad);
         dialogs.boxes.clear();
-        model.alterar();
+        model.beginChange();
         model.rows().setValue(0, "COD_TCE", "11120800");   // a good code beside it waits too
         model.rows().setValue(2, "COD_TCE", QString::fromLatin1(bad));
-        const SaveResult r = model.confirmar();
+        const SaveResult r = model.confirmChanges();
         EXPECT_EQ(r.invalidRow, 2);
         ASSERT_EQ(dialogs.boxes.size(), 1);
         EXPECT_EQ(dialogs.boxes[0].title, "Atenção");
@@ -176,19 +176,19 @@ TEST_F(ClassRecTest, ATypedCodeMustBeAMovementCodeOfTheCourtTable)
 
     // Emptied, a code is accepted.
     model.rows().setValue(2, "COD_TCE", QVariant());
-    EXPECT_TRUE(model.confirmar().ok());
+    EXPECT_TRUE(model.confirmChanges().ok());
 }
 
 TEST_F(ClassRecTest, ASaveWithNothingToApplySucceedsEvenAfterAFailure)
 {
-    model.alterar();
+    model.beginChange();
     model.rows().setValue(2, "COD_TCE", "1722ABC");
-    EXPECT_FALSE(model.confirmar().ok());
-    model.cancelar();
+    EXPECT_FALSE(model.confirmChanges().ok());
+    model.discardChanges();
     dialogs.boxes.clear();
 
-    model.alterar();
-    const SaveResult r = model.confirmar();
+    model.beginChange();
+    const SaveResult r = model.confirmChanges();
     EXPECT_TRUE(r.ok());
     EXPECT_TRUE(r.nothingToApply);
     EXPECT_EQ(boxLines(dialogs), QStringList{"OK: Alteração efetuada com sucesso!"});
@@ -218,7 +218,7 @@ TEST(RevenueClassify, CutsTheCandidateBackLevelByLevel)
 TEST_F(ClassRecTest, ReclassificationWritesEveryRevenueAtOnce)
 {
     dialogs.answers = {true};
-    EXPECT_EQ(model.reclassificar(), 0);
+    EXPECT_EQ(model.reclassify(), 0);
     EXPECT_EQ(boxLines(dialogs),
               QStringList({"Atenção: As alterações efetuadas manualmente serão Canceladas, deseja realmente continuar?",
                            "Atenção: Classificação Efetuada!"}));
@@ -232,7 +232,7 @@ TEST_F(ClassRecTest, ReclassificationWritesEveryRevenueAtOnce)
 
 TEST_F(ClassRecTest, ReclassificationAnsweredNoChangesNothing)
 {
-    EXPECT_EQ(model.reclassificar(), -1);
+    EXPECT_EQ(model.reclassify(), -1);
     EXPECT_EQ(rowsOf(f.db(), kCodes).at(1), "1.1.1.3.05.00|NULL");
 }
 
@@ -245,7 +245,7 @@ TEST_F(ClassRecTest, ReclassificationSaysHowManyRevenuesFailed)
           "IF (OLD.CODRE = '1.9.9') THEN EXCEPTION E_BLOQUEADA; END^"
           "SET TERM ; ^");
     dialogs.answers = {true};
-    EXPECT_EQ(model.reclassificar(), 1);
+    EXPECT_EQ(model.reclassify(), 1);
     EXPECT_EQ(dialogs.boxes.last().text,
               "Classificação Efetuada!\r1 receita(s) não puderam ser gravadas e mantêm o código anterior.");
     EXPECT_EQ(dialogs.boxes.last().icon, MsgIcon::Warning);
@@ -257,6 +257,6 @@ TEST_F(ClassRecTest, ReclassificationWithoutTheDocumentStopsBeforeAnyChange)
 {
     QFile::remove(tables.filePath("TCEZQ_REC2009.XML"));
     dialogs.answers = {true};
-    EXPECT_THROW(model.reclassificar(), AppError);
+    EXPECT_THROW(model.reclassify(), AppError);
     EXPECT_EQ(rowsOf(f.db(), kCodes).at(1), "1.1.1.3.05.00|NULL");
 }

@@ -84,10 +84,10 @@ TEST_F(WorksTest, ANewWorkIsSavedWithItsCodeFromTheDatabase)
 {
     WorksRegistry model(f.db(), dialogs, WorksTable::works());
     model.load();
-    const int row = model.incluir();
+    const int row = model.addEntry();
     EXPECT_EQ(model.rows().text(row, "CODIGO"), "0");
     EXPECT_EQ(model.mode(), EditMode::Change);
-    EXPECT_TRUE(model.confirmar(row, newWork()));
+    EXPECT_TRUE(model.confirmChanges(row, newWork()));
     EXPECT_EQ(boxLines(dialogs), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_EQ(model.rows().text(0, "OBJETIVO"), "POSTO DE SAÚDE");   // newest first
@@ -100,11 +100,11 @@ TEST_F(WorksTest, AMissingFieldStopsTheSaveWithTheRowStillBeingEdited)
 {
     WorksRegistry model(f.db(), dialogs, WorksTable::works());
     model.load();
-    const int row = model.incluir();
+    const int row = model.addEntry();
     QVariantMap values = newWork();
     values["OBJETIVO"] = "";
     QString missing;
-    EXPECT_FALSE(model.confirmar(row, values, &missing));
+    EXPECT_FALSE(model.confirmChanges(row, values, &missing));
     EXPECT_EQ(missing, "OBJETIVO");
     EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: Campo Objetivo da Obra Obrigatório!!!"});
     EXPECT_EQ(model.mode(), EditMode::Change);
@@ -115,29 +115,29 @@ TEST_F(WorksTest, ARefusedSaveKeepsTheRowPendingAndCancelDropsIt)
 {
     WorksRegistry model(f.db(), dialogs, WorksTable::contracts());
     model.load();
-    ASSERT_TRUE(model.alterar());
+    ASSERT_TRUE(model.beginChange());
     f.run("CREATE EXCEPTION E_ART 'ART recusada';"
           "SET TERM ^ ;"
           "CREATE TRIGGER T_ART FOR TCEZQ_CONTOBRA BEFORE UPDATE AS BEGIN "
           "IF (NEW.ART = 'RECUSAR') THEN EXCEPTION E_ART; END^"
           "SET TERM ; ^");
     QVariantMap values{{"CODOBRA", "5"}, {"MES", "3"}, {"ANO", "2014"}, {"ART", "RECUSAR"}};
-    EXPECT_FALSE(model.confirmar(0, values));
+    EXPECT_FALSE(model.confirmChanges(0, values));
     ASSERT_EQ(dialogs.boxes.size(), 1);
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Erro ao Gravar o Regitro!!!\rOcorreram Problemas...\r"));
     EXPECT_TRUE(dialogs.boxes[0].text.contains("ART recusada")) << dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(model.mode(), EditMode::Change);
     EXPECT_EQ(model.rows().text(0, "MES"), "03");
 
-    model.cancelar();
+    model.discardChanges();
     EXPECT_EQ(model.mode(), EditMode::Browse);
     EXPECT_FALSE(model.rows().hasChanges());
     EXPECT_EQ(model.rows().text(0, "MES"), "02");
 
     // Nothing to apply: a success.
     dialogs.boxes.clear();
-    ASSERT_TRUE(model.alterar());
-    EXPECT_TRUE(model.confirmar(0, {{"CODOBRA", "5"}, {"MES", "02"}, {"ANO", "2014"}}));
+    ASSERT_TRUE(model.beginChange());
+    EXPECT_TRUE(model.confirmChanges(0, {{"CODOBRA", "5"}, {"MES", "02"}, {"ANO", "2014"}}));
     EXPECT_EQ(boxLines(dialogs), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
 }
 
@@ -145,10 +145,10 @@ TEST_F(WorksTest, ANewFollowUpStartsAsContractedWaiting)
 {
     WorksRegistry model(f.db(), dialogs, WorksTable::followUps());
     model.load();
-    const int row = model.incluir();
+    const int row = model.addEntry();
     EXPECT_EQ(model.rows().text(row, "SITOBRA"), "1");
     EXPECT_EQ(workSituations().first(), "1 - Contratada Aguardando");
-    EXPECT_TRUE(model.confirmar(row, {{"CODCONTOBRA", "3"}, {"RESPONSAVEIS", "ENG. ANA"},
+    EXPECT_TRUE(model.confirmChanges(row, {{"CODCONTOBRA", "3"}, {"RESPONSAVEIS", "ENG. ANA"},
                                       {"DATAEVENTO", QDate(2014, 2, 10)}, {"SITOBRA", "1"}}));
     EXPECT_EQ(rowsOf(f.db(), "SELECT CODCONTOBRA, RESPONSAVEIS, DATAEVENTO, SITOBRA FROM TCEZQ_ACOMPOBRA"),
               QStringList{"3|ENG. ANA|2014-02-10|1"});
@@ -159,20 +159,20 @@ TEST_F(WorksTest, DeleteAsksOnceAndLeavesTheDependantsAlone)
     WorksRegistry model(f.db(), dialogs, WorksTable::works());
     model.load();
     dialogs.answers = {false};
-    EXPECT_FALSE(model.excluir(0));
+    EXPECT_FALSE(model.deleteEntry(0));
     EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: Deseja realmente Excluir o Registro?"});
     EXPECT_EQ(model.rows().rowCount(), 1);
 
     dialogs.boxes.clear();
     dialogs.answers = {true};
-    EXPECT_TRUE(model.excluir(0));
+    EXPECT_TRUE(model.deleteEntry(0));
     EXPECT_EQ(boxLines(dialogs).last(), "Informação: Registro Excluído com Sucesso!!!");
     EXPECT_EQ(rowsOf(f.db(), "SELECT COUNT(*) FROM TCEZQ_OBRA"), QStringList{"0"});
     EXPECT_EQ(rowsOf(f.db(), "SELECT COUNT(*) FROM TCEZQ_CONTOBRA"), QStringList{"2"});
 
     dialogs.boxes.clear();
-    EXPECT_FALSE(model.excluir(0));
-    EXPECT_FALSE(model.alterar());
+    EXPECT_FALSE(model.deleteEntry(0));
+    EXPECT_FALSE(model.beginChange());
     EXPECT_EQ(boxLines(dialogs), QStringList({"Informação: Não existem registros para excluir!!!",
                                               "Informação: Não existem registros para alterar!!!"}));
 }
@@ -186,7 +186,7 @@ TEST_F(WorksTest, ARefusedDeleteBringsTheRowBack)
     WorksRegistry model(f.db(), dialogs, WorksTable::contracts());
     model.load();
     dialogs.answers = {true};
-    EXPECT_FALSE(model.excluir(1));
+    EXPECT_FALSE(model.deleteEntry(1));
     EXPECT_TRUE(boxLines(dialogs).last().startsWith("Erro: Erro ao Excluir o Regitro!!!\rOcorreram Problemas...\r"));
     EXPECT_TRUE(boxLines(dialogs).last().contains("Contrato em uso")) << boxLines(dialogs).last().toStdString();
     ASSERT_EQ(model.rows().rowCount(), 2);
@@ -273,11 +273,11 @@ TEST_F(WorksTest, EveryFieldIsCheckedBeforeAnythingIsSaved)
         WorksRegistry model(f.db(), dialogs, c.table);
         model.load();
         dialogs.boxes.clear();
-        const int row = model.incluir();
+        const int row = model.addEntry();
         QVariantMap values = completeFor(c.table);
         values[c.column] = c.typed;
         QString field;
-        EXPECT_FALSE(model.confirmar(row, values, &field));
+        EXPECT_FALSE(model.confirmChanges(row, values, &field));
         EXPECT_EQ(field, c.column);
         EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: " + c.message});
         EXPECT_EQ(dialogs.boxes.value(0).icon, MsgIcon::Warning);
@@ -290,11 +290,11 @@ TEST_F(WorksTest, AWrongCheckDigitAsksAndIsSavedOnlyWhenConfirmed)
 {
     WorksRegistry model(f.db(), dialogs, WorksTable::contracts());
     model.load();
-    ASSERT_TRUE(model.alterar());
+    ASSERT_TRUE(model.beginChange());
     const QVariantMap values{{"CODOBRA", "5"}, {"MES", "2"}, {"ANO", "2014"}, {"CNPJ", "11222333000180"}};
     dialogs.answers = {false};
     QString field;
-    EXPECT_FALSE(model.confirmar(0, values, &field));
+    EXPECT_FALSE(model.confirmChanges(0, values, &field));
     EXPECT_EQ(field, "CNPJ");
     EXPECT_EQ(boxLines(dialogs), QStringList{"Atenção: " + taxNumberCheckDigitQuestion("CNPJ", "11222333000180")});
     EXPECT_TRUE(dialogs.boxes[0].question);
@@ -303,16 +303,16 @@ TEST_F(WorksTest, AWrongCheckDigitAsksAndIsSavedOnlyWhenConfirmed)
 
     dialogs.boxes.clear();
     dialogs.answers = {true};
-    EXPECT_TRUE(model.confirmar(0, values));
+    EXPECT_TRUE(model.confirmChanges(0, values));
     EXPECT_EQ(rowsOf(f.db(), "SELECT CODIGO, CNPJ, MES FROM TCEZQ_CONTOBRA ORDER BY CODIGO"),
               QStringList({"3|NULL|02", "4|11222333000180|02"}));   // row 0: newest first
 
     // A right one asks nothing.
     dialogs.boxes.clear();
-    ASSERT_TRUE(model.alterar());
+    ASSERT_TRUE(model.beginChange());
     QVariantMap good = values;
     good["CNPJ"] = "11222333000181";
-    EXPECT_TRUE(model.confirmar(0, good));
+    EXPECT_TRUE(model.confirmChanges(0, good));
     EXPECT_EQ(boxLines(dialogs), QStringList{"Informação: Registro Gravado com Sucesso!!!"});
 }
 
@@ -320,14 +320,14 @@ TEST_F(WorksTest, AmountsInTheBrazilianFormAreStoredExactly)
 {
     WorksRegistry model(f.db(), dialogs, WorksTable::works());
     model.load();
-    const int row = model.incluir();
+    const int row = model.addEntry();
     QVariantMap values = newWork();
     values["VLR_FONTE1"] = "686.400,00";
     values["VLR_FONTE2"] = "1234,5";
     values["VLR_FONTE3"] = "0,01";
     values["VLRORCAMENTO"] = "1234.56";
     values["MES"] = "7";
-    ASSERT_TRUE(model.confirmar(row, values));
+    ASSERT_TRUE(model.confirmChanges(row, values));
     EXPECT_EQ(rowsOf(f.db(), "SELECT VLR_FONTE1, VLR_FONTE2, VLR_FONTE3, VLRORCAMENTO, MES FROM TCEZQ_OBRA "
                              "WHERE CODIGO = 6"),
               QStringList{"686400|1234.5|0.01|1234.56|07"});

@@ -143,7 +143,7 @@ TEST(SampleInstallation, TheProgramOpensItAndListsTheEntities)
     EXPECT_TRUE(dialogs.boxes.isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(r.quitRequested);
     EXPECT_TRUE(r.previousYearOpen);
-    EXPECT_EQ(session.ano(), QStringLiteral("2014"));
+    EXPECT_EQ(session.fiscalYear(), QStringLiteral("2014"));
     EXPECT_EQ(r.entities, (QStringList{QStringLiteral("0000 - CONSOLIDADO"),
                                        QStringLiteral("0001 - Prefeitura Municipal de São João do Vale Quieto"),
                                        QStringLiteral("0002 - Câmara Municipal de São João do Vale Quieto"),

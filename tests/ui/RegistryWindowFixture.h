@@ -51,7 +51,7 @@ public:
     // Rows of a query, each as its values joined by "|" (NULL as "NULL").
     QStringList rowsOf(const QString& sql) const
     {
-        QSqlQuery q(session->conexao());
+        QSqlQuery q(session->accountingDb());
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!q.exec(sql))
             throw AppError(q.lastError().text());

@@ -1,4 +1,4 @@
-// Browse and edit modes of a registry window (desabilita / abilita).
+// Browse and edit modes of a registry window (showBrowseMode / showEditMode).
 #include "ui/maintenance/EditMode.h"
 
 #include <QApplication>
@@ -105,33 +105,33 @@ private slots:
         auto* w = window->findChild<QWidget*>(name);
         QVERIFY(w);
 
-        desabilita(window.get());
+        showBrowseMode(window.get());
         QCOMPARE(w->isEnabled(), browseEnabled);
         if (browseFill != NoFill) QCOMPARE(w->palette().color(QPalette::Base), fillColour(Fill(browseFill)));
 
-        abilita(window.get());
+        showEditMode(window.get());
         QCOMPARE(w->isEnabled(), editEnabled);
         if (editFill != NoFill) QCOMPARE(w->palette().color(QPalette::Base), fillColour(Fill(editFill)));
 
-        desabilita(window.get()); // and back again
+        showBrowseMode(window.get()); // and back again
         QCOMPARE(w->isEnabled(), browseEnabled);
     }
 
     void otherWidgetsAreLeftAlone()
     {
         std::unique_ptr<QWidget> window(newWindow());
-        desabilita(window.get());
+        showBrowseMode(window.get());
         QVERIFY(window->findChild<QWidget*>("GbDados")->isEnabled());
         QVERIFY(window->findChild<QWidget*>("LblNome")->isEnabled());
         QVERIFY(window->isEnabled());
-        abilita(window.get());
+        showEditMode(window.get());
         QVERIFY(window->findChild<QWidget*>("GbDados")->isEnabled());
     }
 
     void nullWindowIsIgnored()
     {
-        desabilita(nullptr);
-        abilita(nullptr);
+        showBrowseMode(nullptr);
+        showEditMode(nullptr);
     }
 };
 

@@ -62,7 +62,7 @@ private slots:
             }
         emp.close();
         QVERIFY(!number.isEmpty());
-        session.conexao().commit();
+        session.accountingDb().commit();
         runSqlScriptOnFile(sample + QStringLiteral("/QUBA_8/BASE/ARQ2014/QUBA2014.FDB"),
                            QStringLiteral("UPDATE DESPES SET VADEM = VADEM + 12.34 WHERE PKEMP = (SELECT MIN(PKEMP) "
                                           "FROM DESPES WHERE NEMPG = '%1' AND VADEM > 0);")

@@ -57,7 +57,7 @@ private slots:
     {
         QtWaitNotice notice;
         notice.begin(QStringLiteral("Importando Anx.05"));
-        QPointer<TfrmAguardeVista> first = notice.current();
+        QPointer<WaitWindow> first = notice.current();
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QVERIFY(first->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -75,7 +75,7 @@ private slots:
 
         // A second step gets a window of its own.
         notice.begin(QStringLiteral("Importando Anx.06"));
-        QPointer<TfrmAguardeVista> second = notice.current();
+        QPointer<WaitWindow> second = notice.current();
         QVERIFY(second);
         QCOMPARE(second->windowTitle(), QStringLiteral("Importando Anx.06"));
         notice.begin(QStringLiteral("Importando Anx.07"));

@@ -89,7 +89,7 @@ private slots:
 
     void exercPaneFollowsSession()
     {
-        emit session->exercChanged("Exerc.: 2014");
+        emit session->exerciseChanged("Exerc.: 2014");
         QCOMPARE(child<QLabel>(w.get(), "Exerc")->text(), QString("Exerc.: 2014"));
     }
 

@@ -60,7 +60,7 @@ class TestWindowLayout : public QObject, private RegistryWindowFixture {
                 : name == "TFrmLocObra"                           ? WorksLookupKind::Works
                                                                   : WorksLookupKind::Contracts;
             std::unique_ptr<WorksLookupWindow> lookup(WorksLookupWindow::make(kind, nullptr));
-            lookup->open(session->conexao());
+            lookup->open(session->accountingDb());
             return lookup;
         }
         const WindowRow* row = findWindowRow(name);

@@ -45,7 +45,7 @@ QLineEdit* newEdit(const char* name, QWidget* parent)
 } // namespace
 
 BudgetUnitsWindow::BudgetUnitsWindow(const WindowContext& context, QWidget* parent)
-    : QDialog(parent), dialogs_(context.dialogs), model_(context.session.conexao(), context.dialogs)
+    : QDialog(parent), dialogs_(context.dialogs), model_(context.session.accountingDb(), context.dialogs)
 {
     setObjectName(QStringLiteral("FrmUnidadeOrcam"));
 
@@ -204,7 +204,7 @@ void BudgetUnitsWindow::unlock()
 
 void BudgetUnitsWindow::changeClicked()
 {
-    if (!model_.alterar())
+    if (!model_.beginChange())
         return;
     unlock();
     cancel_->setEnabled(true);
@@ -248,7 +248,7 @@ void BudgetUnitsWindow::okClicked()
                     date.metaType().id() == QMetaType::QDate ? date.toDate()
                                                              : parseDate(date.toString()).value_or(QDate()));
     }
-    if (!model_.confirmar().ok())
+    if (!model_.confirmChanges().ok())
         return;   // change mode, the typed law still there to correct
     lock();
     cancel_->setEnabled(true);
@@ -267,7 +267,7 @@ void BudgetUnitsWindow::cancelClicked()
     cancel_->setEnabled(true);
     cancel_->setText(QStringLiteral("Fecha&r"));
     try {
-        model_.cancelar();
+        model_.discardChanges();
     } catch (const AppError& e) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
     }

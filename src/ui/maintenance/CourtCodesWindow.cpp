@@ -16,7 +16,7 @@ namespace tcezq {
 
 CourtCodeWindow::CourtCodeWindow(const WindowContext& context, CourtCodeTable table, const char* name,
                                  const QString& title, QList<GridColumn> columns, QWidget* parent)
-    : QDialog(parent), dialogs_(context.dialogs), model_(context.session.conexao(), context.dialogs, std::move(table))
+    : QDialog(parent), dialogs_(context.dialogs), model_(context.session.accountingDb(), context.dialogs, std::move(table))
 {
     setObjectName(QString::fromLatin1(name));
 
@@ -91,7 +91,7 @@ void CourtCodeWindow::showMode()
 
 void CourtCodeWindow::changeClicked()
 {
-    model_.alterar();
+    model_.beginChange();
     showMode();
 }
 

@@ -87,7 +87,7 @@ CourtDatabasePathWindow::CourtDatabasePathWindow(Session& session, Dialogs& dial
 void CourtDatabasePathWindow::showStoredPath()
 {
     try {
-        SqlQuery q(session_.conexao(), QStringLiteral("SELECT * FROM CADCLI"));
+        SqlQuery q(session_.accountingDb(), QStringLiteral("SELECT * FROM CADCLI"));
         q.exec();
         if (q.next())
             section_ = courtPathSection(q.text(QStringLiteral("MEXER")), q.text(QStringLiteral("CGC")));

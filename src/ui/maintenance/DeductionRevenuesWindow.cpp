@@ -22,7 +22,7 @@ DeductionRevenuesWindow::DeductionRevenuesWindow(const WindowContext& context, Q
       dialogs_(context.dialogs),
       session_(context.session),
       translator_(context.dialogs, [folder = context.session.programFolder()] { return readLockState(folder); }),
-      model_(context.session.conexao(), context.dialogs, translator_, context.session.resolve(QStringLiteral("TD")))
+      model_(context.session.accountingDb(), context.dialogs, translator_, context.session.resolve(QStringLiteral("TD")))
 {
     setObjectName(QStringLiteral("FrmDeducao"));
     setWindowTitle(QStringLiteral("Classifica Receita de Dedução"));
@@ -107,7 +107,7 @@ void DeductionRevenuesWindow::showMode()
 
 void DeductionRevenuesWindow::changeClicked()
 {
-    model_.alterar();
+    model_.beginChange();
     showMode();
 }
 

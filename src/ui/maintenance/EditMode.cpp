@@ -75,12 +75,12 @@ void apply(QWidget* window, Mode mode)
 
 } // namespace
 
-void desabilita(QWidget* window)
+void showBrowseMode(QWidget* window)
 {
     apply(window, Mode::Browse);
 }
 
-void abilita(QWidget* window)
+void showEditMode(QWidget* window)
 {
     apply(window, Mode::Edit);
 }

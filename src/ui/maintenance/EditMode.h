@@ -2,7 +2,7 @@
 // Browse and edit modes of a registry window. Both walk every widget of the window
 // once, in creation order:
 //
-//   widget                                   desabilita (browse)        abilita (edit)
+//   widget                                   showBrowseMode (browse)        showEditMode (edit)
 //   line/date/spin edit, combo box,          disabled, button-face      enabled, window
 //   plain or rich text edit                  background                 background
 //   radio button, check box, tool button     disabled                   enabled
@@ -17,7 +17,7 @@ class QWidget;
 
 namespace tcezq {
 
-void desabilita(QWidget* window);
-void abilita(QWidget* window);
+void showBrowseMode(QWidget* window);
+void showEditMode(QWidget* window);
 
 } // namespace tcezq

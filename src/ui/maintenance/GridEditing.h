@@ -1,6 +1,6 @@
 #pragma once
 // "&Confirmar" and "Fecha&r" of the court code windows, whose model keeps browse or
-// change mode (confirmar(), cancelar(), mode()) over the rows a RegistryGrid shows.
+// change mode (confirmChanges(), discardChanges(), mode()) over the rows a RegistryGrid shows.
 #include "platform/AppError.h"
 #include "app/Dialogs.h"
 #include "registries/ChangeApplier.h"
@@ -19,7 +19,7 @@ bool confirmGridChanges(RegistryGrid& grid, Model& model, Dialogs& dialogs)
     const int row = grid.currentRow();
     SaveResult result;
     try {
-        result = model.confirmar();
+        result = model.confirmChanges();
     } catch (const AppError& e) {
         // A court code document that can't be read: nothing was saved.
         dialogs.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
@@ -48,7 +48,7 @@ bool cancelGridChanges(RegistryGrid& grid, Model& model, Dialogs& dialogs)
     const bool change = model.mode() == EditMode::Change;
     const int row = grid.currentRow();
     try {
-        model.cancelar();
+        model.discardChanges();
     } catch (const AppError& e) {
         dialogs.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
     }

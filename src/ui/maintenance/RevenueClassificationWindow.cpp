@@ -24,7 +24,7 @@ namespace tcezq {
 RevenueClassificationWindow::RevenueClassificationWindow(const WindowContext& context, QWidget* parent)
     : QDialog(parent),
       dialogs_(context.dialogs),
-      model_(context.session.conexao(), context.dialogs, context.session.resolve(QStringLiteral("TD")))
+      model_(context.session.accountingDb(), context.dialogs, context.session.resolve(QStringLiteral("TD")))
 {
     // The court revenue table must be readable before the window opens.
     loadCourtRevenueTable(model_.tablesDir());
@@ -136,7 +136,7 @@ void RevenueClassificationWindow::showMode()
 
 void RevenueClassificationWindow::changeClicked()
 {
-    model_.alterar();
+    model_.beginChange();
     showMode();
 }
 
@@ -188,7 +188,7 @@ void RevenueClassificationWindow::reclassifyClicked()
     if (model_.mode() != EditMode::Browse)
         return;
     try {
-        model_.reclassificar();
+        model_.reclassify();
     } catch (const AppError& e) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
     }

@@ -27,7 +27,7 @@
 namespace tcezq {
 
 WorksWindow::WorksWindow(const WindowContext& context, const WorksTable& table, QWidget* parent)
-    : QDialog(parent), dialogs_(context.dialogs), db_(context.session.conexao()), model_(db_, context.dialogs, table)
+    : QDialog(parent), dialogs_(context.dialogs), db_(context.session.accountingDb()), model_(db_, context.dialogs, table)
 {
     setObjectName(QString(table.className).mid(1));
 
@@ -242,9 +242,9 @@ QVariantMap WorksWindow::shownValues() const
 void WorksWindow::setChangeMode(bool change)
 {
     if (change)
-        abilita(this);
+        showEditMode(this);
     else
-        desabilita(this);
+        showBrowseMode(this);
     // The bars keep their own rules.
     add_->setEnabled(true);
     change_->setEnabled(true);
@@ -257,7 +257,7 @@ void WorksWindow::addClicked()
 {
     if (model_.mode() == EditMode::Change)
         return;
-    editRow_ = model_.incluir();
+    editRow_ = model_.addEntry();
     grid_->reload(editRow_);
     showRow(editRow_);
     setChangeMode(true);
@@ -270,7 +270,7 @@ void WorksWindow::changeClicked()
 {
     if (model_.mode() == EditMode::Change)
         return;
-    if (!model_.alterar())
+    if (!model_.beginChange())
         return;
     editRow_ = grid_->currentRow() < 0 ? 0 : grid_->currentRow();
     showRow(editRow_);
@@ -285,7 +285,7 @@ void WorksWindow::deleteClicked()
     if (model_.mode() == EditMode::Change)
         return;
     const int row = grid_->currentRow();
-    model_.excluir(row < 0 && !model_.rows().isEmpty() ? 0 : row);
+    model_.deleteEntry(row < 0 && !model_.rows().isEmpty() ? 0 : row);
     grid_->reload(row);
     showRow(grid_->currentRow());
 }
@@ -293,7 +293,7 @@ void WorksWindow::deleteClicked()
 void WorksWindow::confirmClicked()
 {
     QString missing;
-    if (model_.confirmar(editRow_, shownValues(), &missing)) {
+    if (model_.confirmChanges(editRow_, shownValues(), &missing)) {
         setChangeMode(false);
         close_->setText(QStringLiteral("Fecha&r"));
         grid_->reload(0);
@@ -333,7 +333,7 @@ void WorksWindow::closeClicked()
         return;
     }
     try {
-        model_.cancelar();
+        model_.discardChanges();
     } catch (const AppError& e) {
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), e.message());
     }

@@ -40,7 +40,7 @@ void MainStatusBar::setVersion(const QString& text)
     version_->setText(text);
 }
 
-void MainStatusBar::setExerc(const QString& text)
+void MainStatusBar::setExercise(const QString& text)
 {
     exercise_->setText(text);
 }

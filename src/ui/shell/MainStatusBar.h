@@ -15,7 +15,7 @@ public:
 
 public slots:
     void setVersion(const QString& text);
-    void setExerc(const QString& text);
+    void setExercise(const QString& text);
 
 private:
     QLabel* version_ = nullptr;

@@ -94,7 +94,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     connect(panel_, &GenerationPanel::cancelClicked, this, &MainWindow::cancelRun);
     connect(panel_, &GenerationPanel::fundBoxLeft, this, &MainWindow::lookUpFund);
     connect(panel_, &GenerationPanel::fileListDoubleClicked, this, &MainWindow::openSelectedErrorLog);
-    connect(&session_, &Session::exercChanged, status_, &MainStatusBar::setExerc);
+    connect(&session_, &Session::exerciseChanged, status_, &MainStatusBar::setExercise);
 
     newGenerationRun();
 
@@ -430,7 +430,7 @@ void MainWindow::lookUpFund()
     const QString fund = panel_->fundBox()->text();
     if (fund.trimmed().isEmpty() || !session_.currentOpen()) return;
     try {
-        SqlQuery query(session_.conexao(), QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
+        SqlQuery query(session_.accountingDb(), QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
         query.exec({fund});
         panel_->fundName()->setText(query.next() ? query.text(QStringLiteral("NOMEABREVIADO")) : QString());
     } catch (const AppError& error) {

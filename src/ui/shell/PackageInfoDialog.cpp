@@ -103,7 +103,7 @@ void fill(QStandardItemModel* model, const QString& programFolder)
         const QString ini = config.iniPath();
         tree.row(QStringLiteral("QUBA.INI"),
                  ini.isEmpty() || !QFileInfo::exists(ini) ? QStringLiteral("não encontrado") : shown(ini));
-        tree.row(QStringLiteral("Ano"), config.ano());
+        tree.row(QStringLiteral("Ano"), config.fiscalYear());
         tree.row(QStringLiteral("Servidor"), config.servidor().isEmpty() ? QStringLiteral("(local)")
                                                                           : config.servidor());
         tree.row(QStringLiteral("Caminho_Base_Dados"), shown(config.caminhoBaseDados()));

@@ -25,7 +25,7 @@ QPixmap background(const QSize& size)
 
 } // namespace
 
-TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
+WaitWindow::WaitWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmAguardeVista"));
@@ -61,7 +61,7 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TfrmAguardeVista::showEvent(QShowEvent* event)
+void WaitWindow::showEvent(QShowEvent* event)
 {
     lblCaption_->setText(QStringLiteral("Aguarde..."));
     progress_->setVisible(progress_->maximum() != 1);
@@ -76,7 +76,7 @@ QtWaitNotice::~QtWaitNotice()
 void QtWaitNotice::begin(const QString& caption)
 {
     end();
-    window_ = new TfrmAguardeVista;
+    window_ = new WaitWindow;
     window_->show();
     // The step that follows does not let the window process its events: paint now.
     window_->repaint();

@@ -1,5 +1,5 @@
 #pragma once
-// The please-wait window TfrmAguardeVista shown while an import step works: no frame,
+// The please-wait window WaitWindow shown while an import step works: no frame,
 // 187 by 45 pixels, centred on the screen, slightly transparent, a picture behind the
 // white bold "Aguarde..." and a thin gauge along the bottom (hidden while its maximum
 // is 1, which nobody changes). Its title is the step's caption; having no frame, the
@@ -14,10 +14,10 @@ class QProgressBar;
 
 namespace tcezq {
 
-class TfrmAguardeVista : public QWidget {
+class WaitWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmAguardeVista(QWidget* parent = nullptr);
+    explicit WaitWindow(QWidget* parent = nullptr);
 
     QLabel* caption() const { return lblCaption_; }
     QProgressBar* progress() const { return progress_; }
@@ -40,10 +40,10 @@ public:
     void begin(const QString& caption) override;
     void end() override;
     // The window shown now (null when none).
-    TfrmAguardeVista* current() const { return window_; }
+    WaitWindow* current() const { return window_; }
 
 private:
-    QPointer<TfrmAguardeVista> window_;
+    QPointer<WaitWindow> window_;
 };
 
 } // namespace tcezq
