@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # src/ui split into rooms by what they serve: shell/ (the main window and what frames
-# it), panel/ (the generation panel and its lists), history/, maintenance/ (the
+# it), panel/ (the generation panel and its lists), history/, help/ (the guide's viewer), maintenance/ (the
 # maintenance windows and their grids) and widgets/ (shared by them all). main.cpp stays.
 source "$(dirname "$0")/lib.sh"
 
@@ -24,6 +24,7 @@ room maintenance BudgetUnitsWindow CourtCodesWindow CourtDatabasePathWindow Cour
     DeductionRevenuesWindow RevenueClassificationWindow WorksWindows WorksLookupWindows WorksGridColumns \
     GridEditing PendingChanges EditMode RecordSetModel RegistryGrid GridValueText WindowParts
 room widgets DateField FocusKeys PortugueseFileDialog QtDialogs ReportDialog TextFileWindow WaitWindow
+room help HelpWindow HelpChapters HelpKey
 
 perl -pi -e 's{file\(GLOB UI_SOURCES CONFIGURE_DEPENDS src/ui/\*\.cpp\)}{file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS src/ui/*.cpp)}' \
     CMakeLists.txt

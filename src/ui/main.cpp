@@ -4,7 +4,7 @@
 #include "app/Session.h"
 #include "app/StartupLimits.h"
 #include "platform/InterruptSignals.h"
-#include "ui/HelpKey.h"
+#include "ui/help/HelpKey.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PackageInfoDialog.h"
 #include "ui/shell/Portuguese.h"

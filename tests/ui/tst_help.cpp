@@ -10,9 +10,9 @@
 
 #include "app/Session.h"
 #include "ui/maintenance/CourtRevenueLookupWindow.h"
-#include "ui/HelpChapters.h"
-#include "ui/HelpKey.h"
-#include "ui/HelpWindow.h"
+#include "ui/help/HelpChapters.h"
+#include "ui/help/HelpKey.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/panel/LayoutReportDialog.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PackageInfoDialog.h"

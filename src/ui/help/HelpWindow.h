@@ -3,7 +3,7 @@
 // in a text browser, with "Conteúdo", "Voltar", "Avançar" and "Fecha&r". Not modal: it
 // stays open beside the window it was called from. When the guide is not installed it
 // says so and names the folders it looked in.
-#include "ui/HelpChapters.h"
+#include "ui/help/HelpChapters.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "ui/HelpKey.h"
+#include "ui/help/HelpKey.h"
 
-#include "ui/HelpChapters.h"
-#include "ui/HelpWindow.h"
+#include "ui/help/HelpChapters.h"
+#include "ui/help/HelpWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

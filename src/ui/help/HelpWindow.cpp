@@ -1,4 +1,4 @@
-#include "ui/HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 
 #include "app/ManualFolder.h"
 

@@ -1,4 +1,4 @@
-#include "ui/HelpChapters.h"
+#include "ui/help/HelpChapters.h"
 
 namespace tcezq {
 
