@@ -14,7 +14,7 @@ declare -A NAMES=(
     [tst_deducao]=DeductionRevenuesWindowTest [tst_editmode]=EditModeTest
     [tst_everyannex]=EveryAnnexWindowTest [tst_generationpanel]=GenerationPanelTest
     [tst_generationrun]=GenerationRunWindowTest [tst_gridmodel]=GridModelTest
-    [tst_history]=HistoryWindowTest [tst_impkelu]=CourtDatabasePathWindowTest
+    [tst_help]=HelpWindowTest [tst_history]=HistoryWindowTest [tst_impkelu]=CourtDatabasePathWindowTest
     [tst_imports]=ImportsWindowTest [tst_logviewer]=LogViewerTest [tst_mainwindow]=MainWindowTest
     [tst_portuguese]=PortugueseTest [tst_qtdialogs]=QtDialogsTest [tst_quitrequest]=QuitRequestTest
     [tst_runcontrol]=RunControlTest [tst_startup]=WindowStartupTest

@@ -167,4 +167,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStartup)
-#include "tst_startup.moc"
+#include "WindowStartupTest.moc"

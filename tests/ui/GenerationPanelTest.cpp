@@ -384,4 +384,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGenerationPanel)
-#include "tst_generationpanel.moc"
+#include "GenerationPanelTest.moc"

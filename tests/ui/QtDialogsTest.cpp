@@ -223,4 +223,4 @@ private slots:
 };
 
 QTEST_MAIN(TestQtDialogs)
-#include "tst_qtdialogs.moc"
+#include "QtDialogsTest.moc"

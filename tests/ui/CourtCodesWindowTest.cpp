@@ -217,4 +217,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCourtCodes)
-#include "tst_courtcodes.moc"
+#include "CourtCodesWindowTest.moc"

@@ -219,4 +219,4 @@ private slots:
 };
 
 QTEST_MAIN(TestImports)
-#include "tst_imports.moc"
+#include "ImportsWindowTest.moc"

@@ -154,4 +154,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDeducao)
-#include "tst_deducao.moc"
+#include "DeductionRevenuesWindowTest.moc"

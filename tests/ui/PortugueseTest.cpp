@@ -197,4 +197,4 @@ private:
 };
 
 QTEST_MAIN(TestPortuguese)
-#include "tst_portuguese.moc"
+#include "PortugueseTest.moc"

@@ -221,4 +221,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUnidadeOrcam)
-#include "tst_unidadeorcam.moc"
+#include "BudgetUnitsWindowTest.moc"

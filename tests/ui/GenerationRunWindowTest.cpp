@@ -505,4 +505,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGenerationRun)
-#include "tst_generationrun.moc"
+#include "GenerationRunWindowTest.moc"

@@ -205,4 +205,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHistory)
-#include "tst_history.moc"
+#include "HistoryWindowTest.moc"

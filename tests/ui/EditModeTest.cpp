@@ -136,4 +136,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEditMode)
-#include "tst_editmode.moc"
+#include "EditModeTest.moc"

@@ -344,4 +344,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHelp)
-#include "tst_help.moc"
+#include "HelpWindowTest.moc"

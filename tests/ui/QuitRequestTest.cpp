@@ -44,4 +44,4 @@ private slots:
 };
 
 QTEST_MAIN(TestQuitRequest)
-#include "tst_quitrequest.moc"
+#include "QuitRequestTest.moc"

@@ -306,4 +306,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLogViewer)
-#include "tst_logviewer.moc"
+#include "LogViewerTest.moc"

@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEveryAnnex)
-#include "tst_everyannex.moc"
+#include "EveryAnnexWindowTest.moc"

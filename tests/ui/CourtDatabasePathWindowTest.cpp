@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_MAIN(TestImpKelu)
-#include "tst_impkelu.moc"
+#include "CourtDatabasePathWindowTest.moc"

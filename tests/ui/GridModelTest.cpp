@@ -121,4 +121,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGridModel)
-#include "tst_gridmodel.moc"
+#include "GridModelTest.moc"

@@ -387,4 +387,4 @@ private slots:
 };
 
 QTEST_MAIN(TestWorks)
-#include "tst_works.moc"
+#include "WorksWindowsTest.moc"

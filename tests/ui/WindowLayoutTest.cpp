@@ -226,4 +226,4 @@ private slots:
 };
 
 QTEST_MAIN(TestWindowLayout)
-#include "tst_windowlayout.moc"
+#include "WindowLayoutTest.moc"

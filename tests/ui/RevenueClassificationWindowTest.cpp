@@ -207,4 +207,4 @@ private slots:
 };
 
 QTEST_MAIN(TestClassRec)
-#include "tst_classrec.moc"
+#include "RevenueClassificationWindowTest.moc"
