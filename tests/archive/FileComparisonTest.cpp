@@ -6,7 +6,7 @@
 #include "layout/FileLayout.h"
 #include "platform/Win1252.h"
 
-#include "../generation/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QMap>
 

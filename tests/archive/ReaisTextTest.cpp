@@ -2,7 +2,7 @@
 // sign of a difference always shown.
 #include "archive/ReaisText.h"
 
-#include "../generation/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "layout/LayoutCheck.h"
 #include "layout/RecordOrder.h"
 
-#include "../generation/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // tcezq-cli validar as a person or a script runs it: what it prints, its exit status.
-#include "../generation/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
