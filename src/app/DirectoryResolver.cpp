@@ -69,9 +69,9 @@ DirectoryResolver::Resolution serverLookup(const QubaConfig& cfg, const QString&
 {
     const QString a = cfg.fiscalYear();
     const QString sep = cfg.serverSeparator();
-    const QString s = cfg.servidor();
-    const QString cbd = cfg.caminhoBaseDados();
-    const QString ds = cfg.diretorioServidor();
+    const QString s = cfg.server();
+    const QString cbd = cfg.databaseFolderOnServer();
+    const QString ds = cfg.databaseFolderHere();
     const QString arq = QStringLiteral("ARQ");
     const QString onServer = s + QLatin1Char(':') + cbd + arq;
 
@@ -90,10 +90,10 @@ DirectoryResolver::Resolution serverLookup(const QubaConfig& cfg, const QString&
     if (c.startsWith(QLatin1String("B4A")))
         return {onServer + yearsBack(a, 4) + sep, {}};
     if (c == QLatin1String("TD"))
-        return {tabdefUnder(cfg.diretorioServidorTabdef()), {}};
+        return {tabdefUnder(cfg.tablesFolderHere()), {}};
     if (c == QLatin1String("TB")) {
-        const QString cbdt = cfg.caminhoBaseDadosTabdef();
-        return {cfg.servidorTabdef() + QLatin1Char(':') + cbdt + (cbdt.endsWith(kBack) ? QString() : sep)
+        const QString cbdt = cfg.tablesFolderOnServer();
+        return {cfg.tablesServer() + QLatin1Char(':') + cbdt + (cbdt.endsWith(kBack) ? QString() : sep)
                     + QStringLiteral("TABDEF") + sep,
                 {}};
     }
@@ -130,7 +130,7 @@ DirectoryResolver::Resolution serverLookup(const QubaConfig& cfg, const QString&
 DirectoryResolver::Resolution localLookup(const QubaConfig& cfg, const QString& c)
 {
     const QString a = cfg.fiscalYear();
-    const QString cbd = cfg.caminhoBaseDados();
+    const QString cbd = cfg.databaseFolderOnServer();
     const QString arq = cbd + QStringLiteral("ARQ");
 
     if (c == QLatin1String("B") || c == QLatin1String("D") || c == QLatin1String("BK"))

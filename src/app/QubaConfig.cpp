@@ -14,22 +14,22 @@ QString quba8Root(const QString& folder)
     return folder.left(at) + mark;
 }
 
-QubaConfig::QubaConfig() : soServidor_(QStringLiteral("WINDOWS")) {}
+QubaConfig::QubaConfig() : serverSystem_(QStringLiteral("WINDOWS")) {}
 
 QubaConfig::QubaConfig(const IniFile& ini) : iniPath_(ini.path())
 {
     const QString s = QStringLiteral("QUBA");
     fiscalYear_ = ini.value(s, QStringLiteral("Ano"));
-    servidor_ = ini.value(s, QStringLiteral("Servidor"));
+    server_ = ini.value(s, QStringLiteral("Servidor"));
     dll_ = ini.value(s, QStringLiteral("DLL"));
-    servidorTabdef_ = ini.value(s, QStringLiteral("ServidorTABDEF"), servidor_);
-    soServidor_ = ini.value(s, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
-    caminhoBaseDados_ = ini.value(s, QStringLiteral("Caminho_Base_Dados"));
-    diretorioServidor_ = ini.value(s, QStringLiteral("Diretorio_Servidor"));
-    caminhoBaseDadosTabdef_ = ini.value(s, QStringLiteral("Caminho_Base_Dados_TABDEF"), quba8Root(caminhoBaseDados_));
-    diretorioServidorTabdef_ = ini.value(s, QStringLiteral("Diretorio_Servidor_TABDEF"));
-    if (diretorioServidorTabdef_.trimmed().isEmpty())
-        diretorioServidorTabdef_ = diretorioServidor_;
+    tablesServer_ = ini.value(s, QStringLiteral("ServidorTABDEF"), server_);
+    serverSystem_ = ini.value(s, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
+    databaseFolderOnServer_ = ini.value(s, QStringLiteral("Caminho_Base_Dados"));
+    databaseFolderHere_ = ini.value(s, QStringLiteral("Diretorio_Servidor"));
+    tablesFolderOnServer_ = ini.value(s, QStringLiteral("Caminho_Base_Dados_TABDEF"), quba8Root(databaseFolderOnServer_));
+    tablesFolderHere_ = ini.value(s, QStringLiteral("Diretorio_Servidor_TABDEF"));
+    if (tablesFolderHere_.trimmed().isEmpty())
+        tablesFolderHere_ = databaseFolderHere_;
 }
 
 QubaConfig QubaConfig::read(const QString& programFolder, const QProcessEnvironment& env)
@@ -39,7 +39,7 @@ QubaConfig QubaConfig::read(const QString& programFolder, const QProcessEnvironm
 
 QString QubaConfig::serverSeparator() const
 {
-    return soServidor_ == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
+    return serverSystem_ == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
 }
 
 } // namespace tcezq

@@ -23,16 +23,16 @@ public:
                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 
     QString fiscalYear() const { return fiscalYear_; }                 // "Ano", fiscal year
-    QString servidor() const { return servidor_; }       // "Servidor"; empty: local installation
+    QString server() const { return server_; }       // "Servidor"; empty: local installation
     QString dll() const { return dll_; }                 // "DLL", database client library
-    QString servidorTabdef() const { return servidorTabdef_; }         // default: Servidor
-    QString soServidor() const { return soServidor_; }                 // default: "WINDOWS"
-    QString caminhoBaseDados() const { return caminhoBaseDados_; }     // base folder as the server sees it
-    QString diretorioServidor() const { return diretorioServidor_; }   // base folder as this computer sees it
-    QString caminhoBaseDadosTabdef() const { return caminhoBaseDadosTabdef_; } // default: root(Caminho_Base_Dados)
-    QString diretorioServidorTabdef() const { return diretorioServidorTabdef_; } // blank or absent: Diretorio_Servidor
+    QString tablesServer() const { return tablesServer_; }         // default: Servidor
+    QString serverSystem() const { return serverSystem_; }                 // default: "WINDOWS"
+    QString databaseFolderOnServer() const { return databaseFolderOnServer_; }     // base folder as the server sees it
+    QString databaseFolderHere() const { return databaseFolderHere_; }   // base folder as this computer sees it
+    QString tablesFolderOnServer() const { return tablesFolderOnServer_; } // default: root(Caminho_Base_Dados)
+    QString tablesFolderHere() const { return tablesFolderHere_; } // blank or absent: Diretorio_Servidor
 
-    bool serverInstallation() const { return !servidor_.isEmpty(); }
+    bool serverInstallation() const { return !server_.isEmpty(); }
     // Separator of paths on the database server: "/" when SO_Servidor is exactly
     // "LINUX", "\" otherwise.
     QString serverSeparator() const;
@@ -41,14 +41,14 @@ public:
 
 private:
     QString fiscalYear_;
-    QString servidor_;
+    QString server_;
     QString dll_;
-    QString servidorTabdef_;
-    QString soServidor_;
-    QString caminhoBaseDados_;
-    QString diretorioServidor_;
-    QString caminhoBaseDadosTabdef_;
-    QString diretorioServidorTabdef_;
+    QString tablesServer_;
+    QString serverSystem_;
+    QString databaseFolderOnServer_;
+    QString databaseFolderHere_;
+    QString tablesFolderOnServer_;
+    QString tablesFolderHere_;
     QString iniPath_;
 };
 

@@ -348,7 +348,7 @@ TEST_F(ResolverTest, ChangeToTheFileTakesEffectAtTheNextCall)
 
     ini.setValue("QUBA", "Servidor", "srv09");
     EXPECT_EQ(r.resolve("B"), R"(srv09:c:\Quba_8\Base\ARQ2015\)");
-    EXPECT_EQ(r.config().servidor(), "srv09");
+    EXPECT_EQ(r.config().server(), "srv09");
 }
 
 TEST_F(ResolverTest, TerminalServicesReadsThePerUserCopy)
@@ -371,9 +371,9 @@ TEST_F(ResolverTest, MissingFileReadsAsDefaults)
 {
     const QubaConfig cfg = resolver().config();
     EXPECT_EQ(cfg.fiscalYear(), "");
-    EXPECT_EQ(cfg.servidor(), "");
+    EXPECT_EQ(cfg.server(), "");
     EXPECT_EQ(cfg.dll(), "");
-    EXPECT_EQ(cfg.soServidor(), "WINDOWS");
+    EXPECT_EQ(cfg.serverSystem(), "WINDOWS");
     EXPECT_FALSE(cfg.serverInstallation());
     EXPECT_EQ(cfg.serverSeparator(), "\\");
 }

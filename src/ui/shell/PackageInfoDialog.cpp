@@ -104,9 +104,9 @@ void fill(QStandardItemModel* model, const QString& programFolder)
         tree.row(QStringLiteral("QUBA.INI"),
                  ini.isEmpty() || !QFileInfo::exists(ini) ? QStringLiteral("não encontrado") : shown(ini));
         tree.row(QStringLiteral("Ano"), config.fiscalYear());
-        tree.row(QStringLiteral("Servidor"), config.servidor().isEmpty() ? QStringLiteral("(local)")
-                                                                          : config.servidor());
-        tree.row(QStringLiteral("Caminho_Base_Dados"), shown(config.caminhoBaseDados()));
+        tree.row(QStringLiteral("Servidor"), config.server().isEmpty() ? QStringLiteral("(local)")
+                                                                          : config.server());
+        tree.row(QStringLiteral("Caminho_Base_Dados"), shown(config.databaseFolderOnServer()));
     }
 }
 
