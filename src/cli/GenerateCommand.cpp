@@ -10,6 +10,7 @@
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalWaitNotice.h"
 #include "courtdb/CourtImport.h"
+#include "courtdb/ImportTable.h"
 #include "generation/EveryScopeRun.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
@@ -21,9 +22,14 @@
 namespace tcezq::cli {
 namespace {
 
-const QStringList kImports = {QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("06"),
-                              QStringLiteral("07"), QStringLiteral("11"), QStringLiteral("12"),
-                              QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("26")};
+// "DES,REC,...,37": the annex codes as the writer table lists them.
+QString annexCodeList()
+{
+    QStringList codes;
+    for (const WriterInfo* w : writersAsListed())
+        codes << w->code;
+    return codes.join(QLatin1Char(','));
+}
 
 QStringList splitList(const QString& text)
 {
@@ -50,9 +56,7 @@ bool parseAnnexes(const QString& text, QStringList& annexes, QString& error)
     for (const QString& item : items) {
         const WriterInfo* w = findWriter(item);
         if (!w || w->boxName.compare(item, Qt::CaseInsensitive) == 0) {
-            error = QStringLiteral("anexo desconhecido: %1 (use DES,REC,DPF,LIC,EMP,SUP,A21,A42,OBRAS,29,30,31,32,33,"
-                                   "35,36,37 ou todos)")
-                        .arg(item);
+            error = QStringLiteral("anexo desconhecido: %1 (use %2 ou todos)").arg(item, annexCodeList());
             return false;
         }
         if (!annexes.contains(w->code))
@@ -66,14 +70,15 @@ bool parseImports(const QString& text, QStringList& imports, QString& error)
     imports.clear();
     const QStringList items = splitList(text);
     if (items == QStringList{QStringLiteral("TODOS")}) {
-        imports = kImports;
+        imports = importCodes();
         return true;
     }
     for (QString item : items) {
         if (item.size() == 1)
             item.prepend(QLatin1Char('0'));
-        if (!kImports.contains(item)) {
-            error = QStringLiteral("importação desconhecida: %1 (use 03,05,06,07,11,12,15,16,26 ou todos)").arg(item);
+        if (!importCodes().contains(item)) {
+            error = QStringLiteral("importação desconhecida: %1 (use %2 ou todos)")
+                        .arg(item, importCodes().join(QLatin1Char(',')));
             return false;
         }
         if (!imports.contains(item))

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/TerminalDialogs.h"
+#include "courtdb/ImportTable.h"
 
 #include "app/ManualFolder.h"
 
@@ -23,7 +24,10 @@ int usage(const QString& problem)
               "        --saida DIR [--anexos LISTA|todos] [--importar LISTA|todos] [--sim | --nao]\n"
               "        [--rcl impresso|anterior]\n"
               "      Gera os arquivos de envio ao Tribunal e lista os arquivos gerados; com --importar\n"
-              "      (03,05,06,07,11,12,15,16,26 ou todos) preenche também o banco do Kelu para o bimestre.\n"
+              "      (")
+              + importCodes().join(QLatin1Char(','))
+              + QStringLiteral(
+                  " ou todos) preenche também o banco do Kelu para o bimestre.\n"
               "      --sim/--nao respondem a todas as perguntas (a confirmação da importação inclusive);\n"
               "      --rcl escolhe a RCL do Anexo 03: relatório impresso ou exercício anterior digitado.\n"
               "      --anexos todos: todos os anexos, os anuais (29 a 37) inclusive; sem --anexos, os\n"

@@ -6,35 +6,16 @@
 #include "app/Session.h"
 #include "courtdb/CourtRows.h"
 #include "courtdb/ReportDocuments.h"
-#include "courtdb/steps/AnnexSteps.h"
+#include "courtdb/ImportTable.h"
 #include "generation/RunContext.h"
 
 namespace tcezq {
-namespace {
-
-std::unique_ptr<ImportStep> makeStep(const QString& annex)
-{
-    if (annex == QLatin1String("03")) return makeAnnex03Step();
-    if (annex == QLatin1String("05")) return makeAnnex05Step();
-    if (annex == QLatin1String("06")) return makeAnnex06Step();
-    if (annex == QLatin1String("07")) return makeAnnex07Step();
-    if (annex == QLatin1String("11")) return makeAnnex11Step();
-    if (annex == QLatin1String("12")) return makeAnnex12Step();
-    if (annex == QLatin1String("15")) return makeAnnex15Step();
-    if (annex == QLatin1String("16")) return makeAnnex16Step();
-    if (annex == QLatin1String("26")) return makeAnnex26Step();
-    return nullptr;
-}
-
-} // namespace
 
 CourtImport::CourtImport(Session& session, WaitNotice* wait) : session_(session), wait_(wait) {}
 
 QStringList CourtImport::order()
 {
-    return {QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"),
-            QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("11"),
-            QStringLiteral("26")};
+    return importRunOrder();
 }
 
 bool CourtImport::checkPreconditions(const RunChoices& choices, Dialogs& dialogs)
@@ -71,7 +52,7 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
             outcomes_ << ImportResult{annex, ImportStatus::NotRun};
     for (ImportResult& outcome : outcomes_) {
         const QString& annex = outcome.annex;
-        std::unique_ptr<ImportStep> step = makeStep(annex);
+        std::unique_ptr<ImportStep> step = findImport(annex)->make();
         env.status = ImportStatus::Imported;
         // A request to stop that came during the previous step: this one and those
         // after it are not run.

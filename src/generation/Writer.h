@@ -37,12 +37,15 @@ protected:
 
 // A row of the writer table: the order the run calls the writers in, the panel box
 // that selects the writer, its caption, the code the command line uses, the file key
-// and whether a double-click on the file's row opens its error log.
+// and whether a double-click on the file's row opens its error log. The panel's boxes
+// and the command line's list of codes are built from these rows.
 struct WriterInfo {
     QString code;      // "REC", "DES", "29" ...
     QString boxName;   // "rbrecbbaas"
     QString caption;   // "Anexo 01 (RECBBAAS)"
-    bool annual = false;
+    bool annual = false; // on the panel's "Anual" tab, else on "Bimestral"
+    int boxOrder = 0;    // the box's place on its tab, row by row
+    int listOrder = 0;   // the code's place in the command line's list of annexes
     // The file key: "{BB}" stands for the bimester ("01".."06"), "{AA}" for the third
     // and fourth characters of the year ("REC{BB}{AA}S" gives "REC0114S").
     QString keyPattern;
@@ -58,6 +61,10 @@ const QList<WriterInfo>& writerTable();
 // The row for a code ("REC") or a box name ("rbrecbbaas"), without regard to case;
 // nullptr when there is none.
 const WriterInfo* findWriter(const QString& codeOrBox);
+// The rows in the order a person reads them: the boxes of a tab (annual or not) by
+// boxOrder, or every row by listOrder.
+QList<const WriterInfo*> writerBoxes(bool annual);
+QList<const WriterInfo*> writersAsListed();
 // The file key of a row for a bimester ("01") and a year ("2014").
 QString fileKey(const WriterInfo& writer, const QString& bimester, const QString& year);
 

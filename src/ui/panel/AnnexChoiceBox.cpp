@@ -1,5 +1,6 @@
 #include "ui/panel/AnnexChoiceBox.h"
 
+#include "generation/Writer.h"
 #include "ui/panel/CheckBoxes.h"
 
 #include <QCheckBox>
@@ -80,22 +81,22 @@ AnnexChoiceBox::AnnexChoiceBox(QWidget* parent)
     layout->addWidget(tabs_, 1);
 }
 
+// The boxes of a tab, from the writer table, three to a row.
+QList<QCheckBox*> AnnexChoiceBox::addWriterBoxes(QWidget* page, QGridLayout* grid, bool annual)
+{
+    QList<NamedCaption> entries;
+    for (const WriterInfo* writer : writerBoxes(annual))
+        entries.append({writer->boxName, writer->caption});
+    return addCheckBoxes(page, grid, 2, 3, entries);
+}
+
 QWidget* AnnexChoiceBox::newBimonthlyPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TsBimestral"));
     allBimonthly_ = newTickAllBox(page, "CkBimTodos");
     QGridLayout* grid = newTickAllPage(page, allBimonthly_);
-    addCheckBoxes(page, grid, 2, 3,
-                  {{"rbdesbbaas", "Anexo 01 (DESBBAAS)"},
-                   {"rbrecbbaas", "Anexo 01 (RECBBAAS)"},
-                   {"rbdpfbbaas", "Anexo 02 (DPFBBAAS)"},
-                   {"rblicbbaa", "Anexo 13 (LICBBAA)"},
-                   {"rbempbbaa", "Anexo 14 (EMPBBAA)"},
-                   {"RBAnx21", "Anexo 21"},
-                   {"RbObra", "Anexo 23 (OBRAS)"},
-                   {"rbsupbbaa", "Anexo 25 (SUPBBAA)"},
-                   {"RBAnx42", "Anexo 42"}});
+    bimonthly_ = addWriterBoxes(page, grid, false);
     finishPage(grid);
     return page;
 }
@@ -106,15 +107,7 @@ QWidget* AnnexChoiceBox::newAnnualPage()
     page->setObjectName(QStringLiteral("TsAnual"));
     allAnnual_ = newTickAllBox(page, "CkAnualTodos");
     QGridLayout* grid = newTickAllPage(page, allAnnual_);
-    annual_ = addCheckBoxes(page, grid, 2, 3,
-                            {{"CkAnx29", "Anexo 29"},
-                             {"CkAnx30", "Anexo 30"},
-                             {"CkAnx31", "Anexo 31"},
-                             {"CkAnx32", "Anexo 32"},
-                             {"CkAnx33", "Anexo 33"},
-                             {"CkAnx35", "Anexo 35"},
-                             {"CkAnx36", "Anexo 36"},
-                             {"CkAnx37", "Anexo 37"}});
+    annual_ = addWriterBoxes(page, grid, true);
     finishPage(grid);
     return page;
 }

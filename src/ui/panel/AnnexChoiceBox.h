@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QTabWidget;
 class QToolButton;
@@ -20,6 +21,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QCheckBox* bimonthlyTickAll() const { return allBimonthly_; }
     QCheckBox* annualTickAll() const { return allAnnual_; }
+    const QList<QCheckBox*>& bimonthlyBoxes() const { return bimonthly_; }
     const QList<QCheckBox*>& annualBoxes() const { return annual_; }
 
     // The "Anual" tab: shown for the sixth bimester only. Hiding it brings
@@ -30,6 +32,7 @@ public:
 private:
     QWidget* newBimonthlyPage();
     QWidget* newAnnualPage();
+    QList<QCheckBox*> addWriterBoxes(QWidget* page, QGridLayout* grid, bool annual);
 
     QLineEdit* folder_ = nullptr;
     QToolButton* folderButton_ = nullptr;
@@ -38,6 +41,7 @@ private:
     QWidget* annualPage_ = nullptr;
     QCheckBox* allBimonthly_ = nullptr;
     QCheckBox* allAnnual_ = nullptr;
+    QList<QCheckBox*> bimonthly_;
     QList<QCheckBox*> annual_;
 };
 

@@ -17,8 +17,8 @@ QList<QCheckBox*> addCheckBoxes(QWidget* parent, QGridLayout* grid, int firstRow
     QList<QCheckBox*> boxes;
     int i = 0;
     for (const NamedCaption& entry : entries) {
-        auto* box = new QCheckBox(QString::fromUtf8(entry.caption), parent);
-        box->setObjectName(QString::fromLatin1(entry.name));
+        auto* box = new QCheckBox(entry.caption, parent);
+        box->setObjectName(entry.name);
         grid->addWidget(box, firstRow + i / columns, i % columns);
         boxes << box;
         ++i;
@@ -37,13 +37,11 @@ QCheckBox* newTickAllBox(QWidget* parent, const char* name)
     return box;
 }
 
-void setCheckedByPrefix(QWidget* root, const QString& prefix, bool checked)
+void setCheckedAll(const QList<QCheckBox*>& boxes, bool checked)
 {
-    const auto boxes = root->findChildren<QCheckBox*>();
-    for (QCheckBox* box : boxes) {
-        if (box->objectName().startsWith(prefix, Qt::CaseInsensitive) && !isUnavailable(box))
+    for (QCheckBox* box : boxes)
+        if (!isUnavailable(box))
             box->setChecked(checked);
-    }
 }
 
 void setUnavailable(QCheckBox* box, const QString& hint)

@@ -10,8 +10,8 @@ class QWidget;
 namespace tcezq {
 
 struct NamedCaption {
-    const char* name;
-    const char* caption; // UTF-8
+    QString name;    // the box's object name
+    QString caption;
 };
 
 // Adds one check box per entry to the grid, filling `columns` columns row by row
@@ -22,9 +22,8 @@ QList<QCheckBox*> addCheckBoxes(QWidget* parent, QGridLayout* grid, int firstRow
 // A "Marcar Todos" box (caption and hint) that ticks or unticks a whole list.
 QCheckBox* newTickAllBox(QWidget* parent, const char* name);
 
-// Gives every check box under root whose name begins with prefix (any case) the state;
-// boxes marked unavailable are left as they are.
-void setCheckedByPrefix(QWidget* root, const QString& prefix, bool checked);
+// Gives every box of the list the state; boxes marked unavailable are left as they are.
+void setCheckedAll(const QList<QCheckBox*>& boxes, bool checked);
 
 // A box for something this version cannot do yet: greyed out, unticked, with the hint
 // as its tooltip; the tick-all boxes pass it by.

@@ -1,6 +1,7 @@
 #include "ui/panel/GenerationPanel.h"
 
 #include "app/Dialogs.h"
+#include "courtdb/ImportTable.h"
 #include "generation/Writer.h"
 #include "ui/panel/AnnexChoiceBox.h"
 #include "ui/panel/CheckBoxes.h"
@@ -187,7 +188,8 @@ QGroupBox* GenerationPanel::newFileKindBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Tipo do Arquivo"), "GbTipoArquivo");
     auto* row = new QHBoxLayout(box);
-    row->addWidget(newRadio(box, QStringLiteral("&Original"), "RBOriginal", true));
+    original_ = newRadio(box, QStringLiteral("&Original"), "RBOriginal", true);
+    row->addWidget(original_);
     regeneration_ = newRadio(box, QStringLiteral("&Regeração"), "RBRegeracao", false);
     row->addWidget(regeneration_);
     return box;
@@ -196,6 +198,7 @@ QGroupBox* GenerationPanel::newFileKindBox()
 QGroupBox* GenerationPanel::newImportBox()
 {
     QGroupBox* box = newGroup(this, QStringLiteral("Importação Automática"), "GbImportacao");
+    importGroup_ = box;
     allImports_ = newTickAllBox(box, "CkAutTodos");
     auto* line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
@@ -205,10 +208,10 @@ QGroupBox* GenerationPanel::newImportBox()
     grid->setVerticalSpacing(3);
     grid->addWidget(allImports_, 0, 0, 1, 2);
     grid->addWidget(line, 1, 0, 1, 2);
-    imports_ = addCheckBoxes(box, grid, 2, 2,
-                             {{"Imp3", "Anexo 03"}, {"Imp5", "Anexo 05"}, {"Imp6", "Anexo 06"},
-                              {"Imp7", "Anexo 07"}, {"Imp11", "Anexo 11"}, {"Imp12", "Anexo 12"},
-                              {"Imp15", "Anexo 15"}, {"Imp16", "Anexo 16"}, {"Imp26", "Anexo 26"}});
+    QList<NamedCaption> entries;
+    for (const ImportInfo& import : importTable())
+        entries.append({import.boxName, import.caption});
+    imports_ = addCheckBoxes(box, grid, 2, 2, entries);
     grid->setRowStretch(grid->rowCount(), 1);
     connect(allImports_, &QCheckBox::toggled, this, &GenerationPanel::allImportsClicked);
     return box;
@@ -232,11 +235,21 @@ RunChoices GenerationPanel::runChoices() const
         const auto* box = findChild<QCheckBox*>(writer.boxName);
         if (box && box->isChecked()) choices.annexes << writer.code;
     }
-    // "Imp3" is court annex "03", "Imp11" annex "11".
     for (const QCheckBox* box : imports_)
         if (box->isChecked())
-            choices.imports << box->objectName().mid(3).rightJustified(2, QLatin1Char('0'));
+            choices.imports << findImport(box->objectName())->code;
     return choices;
+}
+
+QList<QWidget*> GenerationPanel::lockedBoxes() const
+{
+    return {fundCode_, entities_, bimester_};
+}
+
+QList<QWidget*> GenerationPanel::lockedControls() const
+{
+    return {entityScope_, fundScope_, annexes_->folderButton(), original_, regeneration_, annexes_->tabs(),
+            importGroup_, generate_, historyButton(), close_};
 }
 
 QPushButton* GenerationPanel::cancelButton() const
@@ -294,7 +307,7 @@ void GenerationPanel::fundScopeChosen()
 
 void GenerationPanel::allBimonthlyClicked()
 {
-    setCheckedByPrefix(this, QStringLiteral("RB"), annexes_->bimonthlyTickAll()->isChecked());
+    setCheckedAll(annexes_->bimonthlyBoxes(), annexes_->bimonthlyTickAll()->isChecked());
 }
 
 void GenerationPanel::allAnnualClicked()
@@ -306,7 +319,7 @@ void GenerationPanel::allAnnualClicked()
 
 void GenerationPanel::allImportsClicked()
 {
-    setCheckedByPrefix(this, QStringLiteral("IMP"), allImports_->isChecked());
+    setCheckedAll(imports_, allImports_->isChecked());
 }
 
 void GenerationPanel::browseOutputFolder()

@@ -53,6 +53,10 @@ public:
     QPushButton* historyButton() const;
     QPushButton* closeButton() const { return close_; }
     QPushButton* cancelButton() const;
+    // What a run locks on the panel: the edit boxes and lists (greyed), and the buttons,
+    // tabs and groups that would change the run or start another.
+    QList<QWidget*> lockedBoxes() const;
+    QList<QWidget*> lockedControls() const;
 
 signals:
     void generateClicked();
@@ -87,6 +91,7 @@ private:
     Dialogs& dialogs_;
     QRadioButton* entityScope_ = nullptr;
     QRadioButton* fundScope_ = nullptr;
+    QRadioButton* original_ = nullptr;
     QRadioButton* regeneration_ = nullptr;
     QGroupBox* entityGroup_ = nullptr;
     QGroupBox* fundGroup_ = nullptr;
@@ -95,6 +100,7 @@ private:
     QLabel* fundName_ = nullptr;
     QComboBox* bimester_ = nullptr;
     AnnexChoiceBox* annexes_ = nullptr;
+    QGroupBox* importGroup_ = nullptr;
     QCheckBox* allImports_ = nullptr;
     QList<QCheckBox*> imports_;
     GeneratedFilesBox* files_ = nullptr;

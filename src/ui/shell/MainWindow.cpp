@@ -139,6 +139,7 @@ QWidget* MainWindow::newBanner()
     subtitle->setObjectName(QStringLiteral("LblSubtitulo"));
 
     auto* exit = new QToolButton(banner);
+    exitButton_ = exit;
     exit->setObjectName(QStringLiteral("SpeedButton1"));
     exit->setText(QStringLiteral("Sair"));
     exit->setToolTip(QStringLiteral("Sair"));
@@ -344,20 +345,9 @@ void MainWindow::newGenerationRun()
     // panel's buttons, the exit button and the whole navigation bar. The list of
     // generated files stays as it is (it shows the run); "&Cancelar" is enabled
     // instead.
-    const auto named = [this](std::initializer_list<const char*> names) {
-        QList<QWidget*> out;
-        for (const char* name : names) {
-            QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
-            Q_ASSERT_X(w, "newGenerationRun", name);
-            if (w) out << w;
-        }
-        return out;
-    };
-    lock_ = std::make_unique<GenerationLock>(
-        named({"edfundo", "cbent", "bim_ref"}),
-        named({"RbEnt", "rbfundo", "pesp", "RBOriginal", "RBRegeracao", "PgArquivos", "GbImportacao", "gerar",
-               "historico", "fechar", "SpeedButton1", "RzGroupBar1"}),
-        QList<QWidget*>{panel_->cancelButton()});
+    lock_ = std::make_unique<GenerationLock>(panel_->lockedBoxes(),
+                                             panel_->lockedControls() + QList<QWidget*>{exitButton_, nav_},
+                                             QList<QWidget*>{panel_->cancelButton()});
     gate_ = std::make_unique<RunInputGate>(this, panel_->cancelButton());
 
     run_ = std::make_unique<GenerationRun>(session_, dialogs_, *progress_, *files_, *file_);

@@ -116,6 +116,7 @@ private:
     Session& session_;
     Dialogs& dialogs_;
     NavigationBar* nav_ = nullptr;
+    QWidget* exitButton_ = nullptr;
     GenerationPanel* panel_ = nullptr;
     MainStatusBar* status_ = nullptr;
     std::unique_ptr<GeneratedFiles> files_;
