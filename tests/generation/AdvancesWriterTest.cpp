@@ -3,6 +3,7 @@
 // of every check, and the scopes.
 #include "FixtureDb.h"
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
@@ -20,6 +21,10 @@ using namespace tcezq;
 using namespace tcezq::test;
 
 namespace {
+
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
 // Budget lines: 1 prefeitura (administration), 2 câmara, 3 extra-budget (never in the
 // file), 4 prefeitura in fund 10 (health). Servants: 10 with a CPF, 11 without.
@@ -62,21 +67,6 @@ const QString kAdvances = QStringLiteral(
     "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF, PROC, PRODU) VALUES "
     "(9, 15, 1, '2014-01-12', 80.00, 'OR', 10, 'P-15', 'ORDINÁRIO');");
 
-QString pad(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
-
 QString header(const QString& code, const QString& name)
 {
     return QStringLiteral("0SUPFUNDOS 201401O09:07:4505/03/2014") + code + pad(name, 100) + blanks(90) + seq(1);
@@ -84,7 +74,7 @@ QString header(const QString& code, const QString& name)
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(229) + seq(n);
+    return writertest::trailerWith(229, n);
 }
 
 struct Advance {

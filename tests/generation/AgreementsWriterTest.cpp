@@ -3,6 +3,7 @@
 // link transfers and amendments to their agreement, missing dates, the bimester's
 // months and the scope that does not reach these queries.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "WriterTestRun.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,9 @@ using namespace tcezq::test;
 
 namespace {
 
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
-
-QString pad(const QString& s, int width)
-{
-    return s.leftJustified(width, QLatin1Char(' '));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
 const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO");
 const QString kCamara = QStringLiteral("CÂMARA MUNICIPAL DE VALE QUIETO");
@@ -39,7 +29,7 @@ QString header(const QString& bim, const QString& code, const QString& name)
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(239) + seq(n);
+    return writertest::trailerWith(239, n);
 }
 
 // Agreements of 2014: "002/2014" signed in January and "001/2014" in February (so the

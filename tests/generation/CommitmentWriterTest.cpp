@@ -2,6 +2,7 @@
 // small accounting databases: whole lines of every record type, the error-log lines
 // of every check, the scopes, and the cases that used to break the run.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
@@ -13,6 +14,10 @@ using namespace tcezq;
 using namespace tcezq::test;
 
 namespace {
+
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
 // ---------------------------------------------------------------------------------
 // Data. Bimester 1 of 2014 unless stated; pieces are combined per test.
@@ -118,21 +123,6 @@ const QString kAll = kWriterTestBodies + kBase + kSeveralPayments + kChecks + kE
 // ---------------------------------------------------------------------------------
 // Expected lines, field by field.
 
-QString pad(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
-
 QString header(const QString& bim, const QString& code, const QString& name)
 {
     return QStringLiteral("0EMPENHO   2014") + bim + QStringLiteral("O09:07:4505/03/2014") + code + pad(name, 100)
@@ -141,7 +131,7 @@ QString header(const QString& bim, const QString& code, const QString& name)
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(269) + seq(n);
+    return writertest::trailerWith(269, n);
 }
 
 const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO");

@@ -2,6 +2,7 @@
 // accounting databases: whole lines, the scopes, ordinary and intra-budgetary lines,
 // carried-over commitments.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
@@ -12,12 +13,11 @@ using namespace tcezq::test;
 
 namespace {
 
-const QString Z = QStringLiteral("00000000000000"); // a zero money field
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
+const QString Z = QStringLiteral("00000000000000"); // a zero money field
 
 QString header(const QString& bim, const QString& code, const QString& name)
 {
@@ -27,7 +27,7 @@ QString header(const QString& bim, const QString& code, const QString& name)
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + QString(149, QLatin1Char(' ')) + seq(n);
+    return writertest::trailerWith(149, n);
 }
 
 // amounts: initial and updated appropriation, committed in the bimester and in the

@@ -2,6 +2,7 @@
 // databases: whole lines of every record type, the scopes, the carried-over
 // commitments and the error-log line of every check.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
@@ -14,17 +15,11 @@ using namespace tcezq::test;
 
 namespace {
 
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
+
 const QString Z = QStringLiteral("00000000000000"); // a zero money field
-
-QString pad(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' ')); // never cuts
-}
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
 
 QString header(const QString& bim, const QString& code, const QString& name)
 {
@@ -34,7 +29,7 @@ QString header(const QString& bim, const QString& code, const QString& name)
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + QString(149, QLatin1Char(' ')) + seq(n);
+    return writertest::trailerWith(149, n);
 }
 
 QString program(const QString& code, const QString& name, int n)

@@ -2,6 +2,7 @@
 // generation run: whole lines of every record type and the log lines of every check,
 // for the consolidated body, an entity of type 1, the council (type 2) and a fund.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "WriterTestRun.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,9 @@ using namespace tcezq::test;
 
 namespace {
 
-QString pad(const QString& s, int width)
-{
-    return s.leftJustified(width, QLatin1Char(' '));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
 const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO");
 const QString kCamara = QStringLiteral("CÂMARA MUNICIPAL DE VALE QUIETO");

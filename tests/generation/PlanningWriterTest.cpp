@@ -4,6 +4,7 @@
 // records, the renumbered codes, Annex 35 in tribute order; and the run's check that
 // the documents exist when the exercise is 2013 or earlier.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "WriterTestRun.h"
 #include "platform/DataPacket.h"
 
@@ -16,23 +17,12 @@ using namespace tcezq::test;
 
 namespace {
 
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
+
 const QString Z = QStringLiteral("00000000000000"); // a zero money field
 const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO");
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QString pad(const QString& s, int width)
-{
-    return s.leftJustified(width, QLatin1Char(' '));
-}
 
 QString header(const QString& annex, const QString& year = QStringLiteral("2014"))
 {
@@ -42,7 +32,7 @@ QString header(const QString& annex, const QString& year = QStringLiteral("2014"
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(149) + seq(n);
+    return writertest::trailerWith(149, n);
 }
 
 // "1 " + code + 35 blanks + amounts + blanks + line number.

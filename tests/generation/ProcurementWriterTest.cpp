@@ -3,6 +3,7 @@
 // of every check, the entity filter, the item list and the statements it sends.
 #include "FixtureDb.h"
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "ReferenceRun.h"
 #include "WriterTestRun.h"
 
@@ -19,6 +20,10 @@ using namespace tcezq;
 using namespace tcezq::test;
 
 namespace {
+
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
 // ---------------------------------------------------------------------------------
 // Data: bimester 1 of 2014.
@@ -115,21 +120,6 @@ const QString kDispensations = QStringLiteral(
 // ---------------------------------------------------------------------------------
 // Expected lines, field by field.
 
-QString pad(const QString& text, int width)
-{
-    return text.leftJustified(width, QLatin1Char(' '));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
-
 QString header(const QString& bim, const QString& code, const QString& name)
 {
     return QStringLiteral("0LICITACAO 2014") + bim + QStringLiteral("O09:07:4505/03/2014") + code + pad(name, 100)
@@ -138,7 +128,7 @@ QString header(const QString& bim, const QString& code, const QString& name)
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(239) + seq(n);
+    return writertest::trailerWith(239, n);
 }
 
 const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO");

@@ -1,6 +1,7 @@
 // The revenue file on small accounting databases: whole lines of every record type
 // and the log lines of every check, in both forms of deduction revenue.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "WriterTestRun.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,9 @@ using namespace tcezq::test;
 
 namespace {
 
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
 
 QString header(const QString& codorgao, const QString& name, const QString& bim = QStringLiteral("01"))
 {
@@ -42,7 +37,7 @@ QString revenueLine(const QString& code, const char* inicial, const char* atual,
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(149) + seq(n);
+    return writertest::trailerWith(149, n);
 }
 
 // Ordinary revenue of entity 1 (and one line of the câmara), budget lines with a

@@ -3,6 +3,7 @@
 // a contract reported in its own month, the scopes, and the registry values that are
 // not whole numbers, logged and written from their digits.
 #include "QtPrinters.h"
+#include "WriterTestLines.h"
 #include "WriterTestRun.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,11 @@ using namespace tcezq::test;
 
 namespace {
 
+using writertest::blanks;
+using writertest::pad;
+using writertest::seq;
+
 const QString Z = QStringLiteral("00000000000000"); // a zero money field
-
-QString seq(int n)
-{
-    return QString::number(n).rightJustified(10, QLatin1Char('0'));
-}
-
-QString pad(const QString& s, int width)
-{
-    return s.leftJustified(width, QLatin1Char(' '));
-}
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
 
 const QString kPrefeitura = QStringLiteral("PREFEITURA MUNICIPAL DE VALE QUIETO");
 const QString kCamara = QStringLiteral("CÂMARA MUNICIPAL DE VALE QUIETO");
@@ -40,7 +30,7 @@ QString header(const QString& bim, const QString& code = QStringLiteral("0101"),
 
 QString trailer(int n)
 {
-    return QStringLiteral("9") + blanks(149) + seq(n);
+    return writertest::trailerWith(149, n);
 }
 
 struct WorkLine {
