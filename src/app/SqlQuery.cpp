@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "app/DatabaseError.h"
 #include "app/FixedText.h"
+#include "app/StatementRecorder.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -12,6 +13,7 @@ namespace tcezq {
 SqlQuery::SqlQuery(const QSqlDatabase& db, const QString& sql) : sql_(sql), q_(db)
 {
     q_.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    StatementRecorder::prepared(sql);
     if (!q_.prepare(sql))
         throw databaseError(q_.lastError());
 }

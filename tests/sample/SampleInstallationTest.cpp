@@ -9,6 +9,7 @@
 #include "app/Progress.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "app/StatementRecorder.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
 #include "generation/SubmissionFile.h"
@@ -1011,6 +1012,50 @@ TEST(SampleCommand, BuildsThenVerifiesThenGenerates)
     ASSERT_TRUE(rec.open(QIODevice::ReadOnly));
     EXPECT_GT(rec.readAll().count("\r\n"), 30);
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("/log_erro_REC0114S.dat")).isFile());
+}
+
+// Each writer's statement list names every statement its run sends (the list is what
+// the query catalogue test runs against the schema): a run of one annex on the sample
+// prepares its writer's listed statements and, beside them, only the statements every
+// run prepares, whichever annex it writes.
+TEST(SampleInstallation, EachWritersStatementListNamesEveryStatementItsRunSends)
+{
+    REQUIRE_SAMPLE();
+    std::map<QString, QSet<QString>> unlisted; // by writer code
+    QSet<QString> everyRun;
+    bool first = true;
+    for (const tcezq::WriterInfo& w : tcezq::writerTable()) {
+        if (!w.make || !w.statements)
+            continue;
+        QTemporaryDir out;
+        RecordingDialogs dialogs;
+        tcezq::Session session(sample.root);
+        session.connectCurrent(dialogs);
+        tcezq::NoProgress progress;
+        tcezq::GeneratedFiles files;
+        tcezq::SubmissionFile file(files, out.path() + QLatin1Char('/'));
+        tcezq::GenerationRun run(session, dialogs, progress, files, file);
+        tcezq::RunChoices choices;
+        choices.bimester = 6;
+        choices.outputFolder = out.path() + QLatin1Char('/');
+        choices.annexes = {w.code};
+        choices.entityItem = QStringLiteral("0000 - CONSOLIDADO");
+        tcezq::StatementRecorder recorder;
+        run.run(choices);
+        ASSERT_EQ(files.count(), 1) << w.code.toStdString();
+
+        QSet<QString> sent(recorder.statements().cbegin(), recorder.statements().cend());
+        for (const tcezq::NamedSql& listed : w.statements(run.context()))
+            sent.remove(listed.sql.text);
+        unlisted[w.code] = sent;
+        everyRun = first ? sent : everyRun.intersect(sent);
+        first = false;
+    }
+    ASSERT_FALSE(first);
+    for (const auto& [code, sent] : unlisted) {
+        for (const QString& sql : sent - everyRun)
+            ADD_FAILURE() << code.toStdString() << " sends a statement its list does not name: " << sql.toStdString();
+    }
 }
 
 } // namespace
