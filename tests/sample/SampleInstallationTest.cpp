@@ -1045,8 +1045,11 @@ TEST(SampleInstallation, EachWritersStatementListNamesEveryStatementItsRunSends)
         ASSERT_EQ(files.count(), 1) << w.code.toStdString();
 
         QSet<QString> sent(recorder.statements().cbegin(), recorder.statements().cend());
+        int listedSent = 0;
         for (const tcezq::NamedSql& listed : w.statements(run.context()))
-            sent.remove(listed.sql.text);
+            listedSent += sent.remove(listed.sql.text) ? 1 : 0;
+        // The run did read through its writer's own statements.
+        EXPECT_GT(listedSent, 0) << w.code.toStdString();
         unlisted[w.code] = sent;
         everyRun = first ? sent : everyRun.intersect(sent);
         first = false;
