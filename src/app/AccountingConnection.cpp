@@ -59,16 +59,20 @@ QSqlDatabase openAccountingDatabase(const QString& connectionName, const QString
         opened = db.open();
     }
     if (!opened) {
-        const QString text = db.lastError().text();
+        const QSqlError error = db.lastError();
+        const QString text = error.text();
+        const QString message =
+            isDatabaseInUse(text)
+                ? QStringLiteral("O banco de dados %1 está em uso por outro programa que o abriu sem "
+                                 "servidor (outra geração de arquivos ou o sistema de contabilidade). "
+                                 "Feche-o e tente de novo.\r(")
+                          .arg(databaseName)
+                      + text + QLatin1Char(')')
+                : text;
+        const DatabaseError failure(message, error, QString(), db);
         db = QSqlDatabase();
         closeConnection(connectionName);
-        if (isDatabaseInUse(text))
-            throw AppError(QStringLiteral("O banco de dados %1 está em uso por outro programa que o abriu sem "
-                                          "servidor (outra geração de arquivos ou o sistema de contabilidade). "
-                                          "Feche-o e tente de novo.\r(")
-                               .arg(databaseName)
-                           + text + QLatin1Char(')'));
-        throw AppError(text);
+        throw failure;
     }
     return db;
 }

@@ -10,12 +10,12 @@
 
 namespace tcezq {
 
-SqlQuery::SqlQuery(const QSqlDatabase& db, const QString& sql) : sql_(sql), q_(db)
+SqlQuery::SqlQuery(const QSqlDatabase& db, const QString& sql) : sql_(sql), db_(db), q_(db)
 {
     q_.setNumericalPrecisionPolicy(QSql::HighPrecision);
     StatementRecorder::prepared(sql);
     if (!q_.prepare(sql))
-        throw databaseError(q_.lastError());
+        throw databaseError(q_.lastError(), sql_, db_);
 }
 
 SqlQuery& SqlQuery::exec(const QVariantList& values)
@@ -23,7 +23,7 @@ SqlQuery& SqlQuery::exec(const QVariantList& values)
     for (int i = 0; i < values.size(); ++i)
         q_.bindValue(i, values[i]);
     if (!q_.exec())
-        throw databaseError(q_.lastError());
+        throw databaseError(q_.lastError(), sql_, db_);
     // The columns of a prepared statement do not change between executions; asking
     // the driver for them costs a catalogue query, so it is done once.
     if (!lengthsKnown_) {
@@ -54,7 +54,7 @@ bool SqlQuery::next()
     // The end of the rows, or a fetch that failed: a lost connection must not look
     // like the end of a file.
     if (q_.lastError().isValid())
-        throw databaseError(q_.lastError());
+        throw databaseError(q_.lastError(), sql_, db_);
     return false;
 }
 
@@ -67,7 +67,7 @@ int SqlQuery::size()
             ++n;
     }
     if (q_.lastError().isValid())
-        throw databaseError(q_.lastError());
+        throw databaseError(q_.lastError(), sql_, db_);
     q_.seek(QSql::BeforeFirstRow);
     return n;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A statement prepared once and executed many times with bound values, reading
-// NUMERIC columns exactly. Every failure throws AppError with the database's message.
+// NUMERIC columns exactly. Every failure throws DatabaseError (the database's message,
+// the statement and the connection).
 #include <QSqlDatabase>
 #include <QList>
 #include <QSqlQuery>
@@ -33,6 +34,7 @@ public:
 
 private:
     QString sql_;
+    QSqlDatabase db_;
     QSqlQuery q_;
     QSqlRecord record_;
     QList<int> fixedLengths_;

@@ -25,8 +25,9 @@ QStringList entityItems(const QSqlDatabase& db)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.exec(QStringLiteral("SELECT * FROM TABEMPRESA")))
-        throw AppError(q.lastError().text());
+    const QString sql = QStringLiteral("SELECT * FROM TABEMPRESA");
+    if (!q.exec(sql))
+        throw plainDatabaseError(q.lastError(), sql, db);
     const int empresa = q.record().indexOf(QStringLiteral("EMPRESA"));
     const int nome = q.record().indexOf(QStringLiteral("NOME"));
     while (q.next()) {

@@ -9,7 +9,7 @@ namespace tcezq {
 TransactionGuard::TransactionGuard(QSqlDatabase db) : db_(std::move(db))
 {
     if (!db_.transaction())
-        throw databaseError(db_.lastError());
+        throw databaseError(db_.lastError(), QString(), db_);
     active_ = true;
 }
 
@@ -26,7 +26,7 @@ void TransactionGuard::commit()
     if (!db_.commit()) {
         const QSqlError error = db_.lastError();
         db_.rollback();
-        throw databaseError(error);
+        throw databaseError(error, QString(), db_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/StartupLimits.h"
 #include "cli/Commands.h"
 #include "cli/TerminalDialogs.h"
+#include "platform/DetailLog.h"
 #include "platform/InterruptSignals.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tcezq-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
+    // What lies behind a database error goes to the detail log; with --detalhes (any
+    // command) also to stderr.
+    tcezq::DetailLog::setFile(tcezq::DetailLog::defaultFile());
+    if (args.removeAll(QStringLiteral("--detalhes")) > 0)
+        tcezq::DetailLog::setEcho(true);
     if (args.isEmpty())
         return tcezq::cli::usage();
     const QString command = args.takeFirst();

@@ -1,5 +1,7 @@
 #include "courtdb/CourtDatabase.h"
 
+#include "app/DatabaseError.h"
+
 #include "platform/AppError.h"
 #include "platform/RegularFile.h"
 
@@ -120,10 +122,12 @@ void CourtDatabase::open(const QString& path)
         // Others may use the file at the same time: wait for their locks a while.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            const QString text = db.lastError().text();
+            const DatabaseError failure(
+                QStringLiteral("Não foi possível abrir o banco do Kelu %1:\n%2").arg(shown(path), db.lastError().text()),
+                db.lastError(), QString(), db);
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
-            throw AppError(QStringLiteral("Não foi possível abrir o banco do Kelu %1:\n%2").arg(shown(path), text));
+            throw failure;
         }
         path_ = path;
         return;

@@ -1,6 +1,7 @@
 #include "courtdb/CourtRows.h"
 
 #include "platform/AppError.h"
+#include "app/DatabaseError.h"
 #include "platform/DecimalText.h"
 
 #include <QDir>
@@ -50,13 +51,14 @@ QString courtFilePath(const QSqlDatabase& db)
 // What the person reads when the court database refuses a statement: a database that
 // may not be written says what to do; any other refusal gives the database's words
 // (or says it gave none) and the statement.
-AppError courtError(const QSqlDatabase& db, const QSqlError& error, const QString& sql)
+DatabaseError courtError(const QSqlDatabase& db, const QSqlError& error, const QString& sql)
 {
     if (isReadOnlyRefusal(db, error))
-        return AppError(readOnlyCourtDatabaseMessage(courtFilePath(db)));
+        return DatabaseError(readOnlyCourtDatabaseMessage(courtFilePath(db)), error, sql, db);
     const QString text = error.text().trimmed();
-    return AppError(QStringLiteral("Erro no banco do Kelu:\n%1\n%2")
-                        .arg(text.isEmpty() ? QStringLiteral("(o banco não informou o motivo)") : text, sql));
+    return DatabaseError(QStringLiteral("Erro no banco do Kelu:\n%1\n%2")
+                             .arg(text.isEmpty() ? QStringLiteral("(o banco não informou o motivo)") : text, sql),
+                         error, sql, db);
 }
 
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
@@ -126,7 +128,8 @@ void CourtInsert::insert(const QVariantList& values, const QString& rowLabel)
         query_.bindValue(i, i < values.size() ? values[i] : QVariant());
     if (!query_.exec()) {
         if (isReadOnlyRefusal(db_, query_.lastError()))
-            throw AppError(readOnlyCourtDatabaseMessage(courtFilePath(db_)));
+            throw DatabaseError(readOnlyCourtDatabaseMessage(courtFilePath(db_)), query_.lastError(),
+                                query_.lastQuery(), db_);
         throw RowRefused(rowLabel, query_.lastError().text());
     }
     ++written_;

@@ -1,6 +1,7 @@
 #include "courtdb/ReportDocuments.h"
 
 #include "platform/AppError.h"
+#include "app/DatabaseError.h"
 #include "app/TransactionGuard.h"
 #include "platform/DataPacket.h"
 
@@ -18,11 +19,11 @@ QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& va
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw AppError(q.lastError().text());
+        throw plainDatabaseError(q.lastError(), sql, db);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
     if (!q.exec())
-        throw AppError(q.lastError().text());
+        throw plainDatabaseError(q.lastError(), sql, db);
     return q;
 }
 

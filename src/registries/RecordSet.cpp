@@ -1,6 +1,7 @@
 #include "registries/RecordSet.h"
 
 #include "platform/AppError.h"
+#include "app/DatabaseError.h"
 #include "app/FixedText.h"
 #include "platform/MemTable.h"
 
@@ -29,11 +30,11 @@ void RecordSet::load(const QSqlDatabase& db, const QString& sql, const QVariantL
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(sql))
-        throw AppError(q.lastError().text());
+        throw plainDatabaseError(q.lastError(), sql, db);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
     if (!q.exec())
-        throw AppError(q.lastError().text());
+        throw plainDatabaseError(q.lastError(), sql, db);
 
     const QSqlRecord record = q.record();
     const QList<int> lengths = fixedTextLengths(record);

@@ -1,6 +1,7 @@
 #include "registries/WorksRegistry.h"
 
 #include "platform/AppError.h"
+#include "app/DatabaseError.h"
 #include "app/Dialogs.h"
 #include "registries/EntryCheck.h"
 #include "registries/RefusalReasons.h"
@@ -212,7 +213,7 @@ bool WorksRegistry::codeExists(const QString& typed) const
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.prepare(table_.codeCheckQuery))
-        throw AppError(q.lastError().text());
+        throw plainDatabaseError(q.lastError(), table_.codeCheckQuery, db_);
     q.bindValue(0, typed);
     if (!q.exec())
         return false;   // e.g. letters typed for a number: no such code

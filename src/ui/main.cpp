@@ -7,6 +7,7 @@
 #include "ui/help/HelpKey.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PackageInfoDialog.h"
+#include "platform/DetailLog.h"
 #include "ui/shell/Portuguese.h"
 #include "ui/widgets/QtDialogs.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("TCEZQ8_2012"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tcezq.svg")));
     tcezq::usePortuguese(app);
+    // What lies behind a database error the window shows goes to the detail log
+    // ("Package Information", "Registro de detalhes").
+    tcezq::DetailLog::setFile(tcezq::DetailLog::defaultFile());
     // F1 in every window opens the user guide at that window's chapter.
     tcezq::HelpKey::install();
 

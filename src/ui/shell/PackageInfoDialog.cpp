@@ -4,11 +4,16 @@
 #include "app/QubaConfig.h"
 #include "ui/shell/BuildInfo.h"
 #include "ui/shell/Portuguese.h"
+#include "ui/widgets/QtDialogs.h"
+#include "ui/widgets/TextFileWindow.h"
+#include "platform/DetailLog.h"
+#include "platform/Win1252.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -108,11 +113,14 @@ void fill(QStandardItemModel* model, const QString& programFolder)
                                                                           : config.server());
         tree.row(QStringLiteral("Caminho_Base_Dados"), shown(config.databaseFolderOnServer()));
     }
+    const QString detail = DetailLog::file();
+    tree.row(QStringLiteral("Registro de detalhes"), detail.isEmpty() ? QStringLiteral("(nenhum)") : shown(detail));
 }
 
 } // namespace
 
-PackageInfoDialog::PackageInfoDialog(const QString& programFolder, QWidget* parent) : QDialog(parent)
+PackageInfoDialog::PackageInfoDialog(const QString& programFolder, QWidget* parent)
+    : QDialog(parent), dialogs_(std::make_unique<QtDialogs>(this))
 {
     setObjectName(QStringLiteral("FPackage"));
     setWindowTitle(QStringLiteral("Package Information"));
@@ -130,6 +138,10 @@ PackageInfoDialog::PackageInfoDialog(const QString& programFolder, QWidget* pare
     tree->header()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(this);
+    // The detail log: what lies behind the database errors the program has shown.
+    QPushButton* detail = buttons->addButton(QStringLiteral("Registro de &detalhes"), QDialogButtonBox::ActionRole);
+    detail->setObjectName(QStringLiteral("BtnDetalhes"));
+    connect(detail, &QPushButton::clicked, this, &PackageInfoDialog::openDetailLog);
     QPushButton* close = buttons->addButton(QStringLiteral("Fecha&r"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BtnFechar"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -138,6 +150,24 @@ PackageInfoDialog::PackageInfoDialog(const QString& programFolder, QWidget* pare
     layout->addWidget(tree);
     layout->addWidget(buttons);
     resize(640, 460);
+}
+
+PackageInfoDialog::~PackageInfoDialog() = default;
+
+void PackageInfoDialog::openDetailLog()
+{
+    const QString path = DetailLog::file();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        dialogs_->message(MsgIcon::Information, QStringLiteral("Atenção"),
+                          QStringLiteral("O registro de detalhes está vazio: nenhum erro de banco de dados foi "
+                                         "registrado."));
+        return;
+    }
+    // The log is kept in UTF-8; the viewer reads the submission files' Windows-1252.
+    auto* viewer = TextFileWindow::forFile(path, toWin1252(QString::fromUtf8(file.readAll())), *dialogs_, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
 }
 
 bool PackageInfoDialog::requested(const QStringList& arguments)
