@@ -76,8 +76,7 @@ int main(int argc, char** argv)
             tcezq::RunContext c;
             c.db = tcezq::openAccountingDatabase(QStringLiteral("statements"), args[1], tcezq::ConnectionParams());
             c.year = args[4];
-            c.period = tcezq::BimesterPeriod::of(args[3].toInt(), args[4].toInt());
-            c.bimester = c.period.bim;
+            c.period = tcezq::Period::of(args[3].toInt(), args[4].toInt());
             c.entity = args.size() == 6 ? args[5] : QStringLiteral("0");
             for (const tcezq::NamedSql& s : writer->statements(c)) {
                 const QPair<qint64, qint64> before = pageWork(c.db);

@@ -14,6 +14,7 @@
 #include "generation/EveryScopeRun.h"
 #include "generation/GeneratedFiles.h"
 #include "generation/GenerationRun.h"
+#include "generation/OutputFolder.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
 
@@ -174,8 +175,6 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
     if (!ok || entityNumber < 0 || entityNumber > 9999)
         return usage(QStringLiteral("--entidade deve ser um número (0 = consolidado)"));
     choices.outputFolder = opts.value(QStringLiteral("saida"));
-    if (!choices.outputFolder.isEmpty())
-        choices.outputFolder = QDir(choices.outputFolder).absolutePath() + QLatin1Char('/');
     QString error;
     if (opts.has(QStringLiteral("anexos"))) {
         if (!parseAnnexes(opts.value(QStringLiteral("anexos")), choices.annexes, error))
@@ -230,7 +229,7 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
     }
 
     GeneratedFiles files;
-    SubmissionFile file(files, choices.outputFolder);
+    SubmissionFile file(files, outputFolderPath(choices.outputFolder));
     TerminalProgress progress;
     GenerationRun run(session, dialogs, progress, files, file);
     run.setStopRequest(&stop);

@@ -34,17 +34,13 @@ bool CourtImport::run(const RunChoices& choices, RunContext& context, Dialogs& d
 {
     errors_ = false;
     ReportDocuments documents(context.db, context.dataDir);
-    const QString bb = QString::number(choices.bimester).rightJustified(2, QLatin1Char('0'));
     ImportEnv env{court_,
                   toLocalPath(setup_.courtPath.trimmed()),
                   documents,
                   dialogs,
                   wait_,
                   context,
-                  choices.bimester,
-                  bb,
-                  setup_.importYear,
-                  setup_.importYear + bb};
+                  setup_.importYear};
     env.stopRequested = stopCheck_;
     outcomes_.clear();
     for (const QString& annex : order())

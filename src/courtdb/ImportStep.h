@@ -28,15 +28,16 @@ struct ImportEnv {
     Dialogs& dialogs;
     WaitNotice* wait = nullptr;
     const RunContext& context;  // period, scope, fiscal year, accounting connection
-    int bimester = 1;           // 1 to 6
-    QString bb;                 // "01" to "06"
     QString importYear;         // CADCLI.MEXER
-    QString bimRef;             // import year + bb: "201401"
     // What the step did, for the run's summary: a step that returns normally has
     // imported unless it says otherwise here.
     ImportStatus status = ImportStatus::Imported;
     // True when the person asked to stop (none: never).
     std::function<bool()> stopRequested;
+
+    // The bimester's key in the court database: the import year and the bimester's
+    // two digits, "201401".
+    QString reference() const;
 };
 
 // Where a step may stop: throws RunInterrupted when the person asked to stop. Called

@@ -6,6 +6,7 @@
 #include "app/WaitNotice.h"
 #include "courtdb/CourtDatabase.h"
 #include "courtdb/CourtRows.h"
+#include "generation/RunContext.h"
 
 namespace tcezq {
 
@@ -13,6 +14,11 @@ QString replaceQuestion(const QString& annex, const QString& bb)
 {
     return QStringLiteral("Existem valores informados no Anexo ") + annex + QStringLiteral(" do Kelu para o Bimestre ")
         + bb + QStringLiteral("!!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
+}
+
+QString ImportEnv::reference() const
+{
+    return importYear + context.period.code;
 }
 
 void stopPoint(const ImportEnv& env)
@@ -50,21 +56,21 @@ bool StandardStep::run(ImportEnv& env)
     env.court.open(env.courtPath);
     const QSqlDatabase db = env.court.db();
     const QString where = QStringLiteral(" WHERE BimReferencia = ?");
-    if (courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef})) {
-        if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), replaceQuestion(annex_, env.bb), false)) {
+    if (courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.reference()})) {
+        if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), replaceQuestion(annex_, env.context.period.code), false)) {
             env.status = ImportStatus::Declined;
             return true;
         }
     }
     TransactionGuard guard(db);
-    courtExec(db, QStringLiteral("DELETE FROM ") + table_ + where, {env.bimRef});
+    courtExec(db, QStringLiteral("DELETE FROM ") + table_ + where, {env.reference()});
     const QList<int> fields = fieldListSql_.isEmpty() ? QList<int>() : courtFieldList(db, fieldListSql_);
     WaitScope wait(env.wait, caption_);
     loadDocuments(env);
     writeRows(env, db, fields);
     stopPoint(env);
     guard.commit();
-    if (!courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.bimRef}))
+    if (!courtHasRows(db, QStringLiteral("SELECT * FROM ") + table_ + where, {env.reference()}))
         env.status = ImportStatus::NothingToImport;
     return true;
 }

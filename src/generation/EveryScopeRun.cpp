@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "generation/GeneratedFiles.h"
+#include "generation/OutputFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,12 +65,12 @@ QList<ScopeReport> EveryScopeRun::run(const RunChoices& choices)
 
     // The subfolders go into a folder that is there: it is not made here, as a single
     // run does not make its folder either.
-    const QString parent = choices.outputFolder.trimmed().isEmpty() ? QString() : Session::localPath(choices.outputFolder);
+    const QString parent = outputFolderPath(choices.outputFolder);
     if (!parent.isEmpty() && !QFileInfo(parent).isDir()) {
         const bool taken = QFileInfo::exists(QDir::cleanPath(parent)); // "file/" would not even exist
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
                          (taken ? QStringLiteral("%1 não é uma pasta.") : QStringLiteral("A pasta %1 não existe."))
-                             .arg(QDir::toNativeSeparators(taken ? QDir::cleanPath(parent) : parent)));
+                             .arg(QDir::toNativeSeparators(QDir::cleanPath(parent))));
         worst_ = RunOutcome::Failed;
         return reports;
     }

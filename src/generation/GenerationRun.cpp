@@ -4,96 +4,26 @@
 #include "app/Dialogs.h"
 #include "app/Progress.h"
 #include "app/Session.h"
-#include "app/TransactionGuard.h"
 #include "archive/ArchiveFolder.h"
 #include "archive/RunArchive.h"
 #include "generation/GeneratedFiles.h"
+#include "generation/RunChecks.h"
+#include "generation/RunGuard.h"
 #include "generation/RunSummary.h"
 #include "app/SqlQuery.h"
 #include "generation/SubmissionFile.h"
 #include "generation/Writer.h"
 #include "layout/LayoutCheck.h"
-#include "platform/DataPacket.h"
-#include "platform/ExclusiveFileLock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlRecord>
+#include <QScopeGuard>
 
 namespace tcezq {
 namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 const QChar CR = QLatin1Char('\r');
-
-struct LdoDocument {
-    const char* annex;
-    const char* file;
-    QString message;
-};
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QList<LdoDocument> ldoDocuments()
-{
-    return {
-        {"29", "LDOMETAS.XML",
-         QStringLiteral("Metas Fiscais da LDO não encontrada.") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais")},
-        {"30", "LDOAVA.XML",
-         quoted(QStringLiteral("Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior"))
-             + QStringLiteral(" não encontrada.") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Avaliação")},
-        {"31", "LDOCOMPARA.XML",
-         quoted(QStringLiteral("Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores"))
-             + QStringLiteral(" não encontrada.") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Comparadas")},
-        {"32", "LDOPATR.XML",
-         quoted(QStringLiteral("Evolução do Patrimônio Líquido")) + QStringLiteral(" não encontrado") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Patrimônio")},
-        {"33", "LDOATIVOS.XML",
-         quoted(QStringLiteral("Origem e Aplicação dos Recursos Obtidos com Alienação de Bens"))
-             + QStringLiteral(" não encontrado") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos")},
-        {"35", "LDORENUNCIA.XML",
-         quoted(QStringLiteral("Estimativa e Compensação da Renúncia de Receita"))
-             + QStringLiteral(" não encontrada") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Renúncia Receita")},
-        {"36", "LDOMARGEM.XML",
-         quoted(QStringLiteral("Margem de Expansão das Despesas Obrigatórias de Caráter Continuado"))
-             + QStringLiteral(" não encontrada") + CR + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Margem")},
-        {"37", "LDORISCO.XML",
-         quoted(QStringLiteral("Demonstrativo de Riscos e Providências")) + QStringLiteral(" não encontrada") + CR
-             + QStringLiteral("Módulo PPA/LDO - Digitação da LDO - Aba Riscos")},
-    };
-}
-
-bool hasRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    SqlQuery q(db, sql);
-    q.exec(values);
-    return q.next();
-}
-
-// 1: a carried-over commitment without its previous-year functional code; 2: none
-// such, but one without its previous-year economic category; 0: neither.
-int carriedOverWithoutClassification(const QSqlDatabase& db)
-{
-    SqlQuery q(db, QStringLiteral("SELECT MIN((SELECT MIN(CASE WHEN A.CFPRO_ANT IS NULL THEN 1 ELSE 2 END) "
-                                  "FROM DESPES A WHERE A.FICHA = B.FICHA "
-                                  "AND (A.CFPRO_ANT IS NULL OR A.CATEC_ANT IS NULL))) "
-                                  "FROM DESDIS B WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'"));
-    q.exec();
-    return q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
-}
-
-QString withSeparator(const QString& folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
 
 } // namespace
 
@@ -112,29 +42,16 @@ GenerationRun::GenerationRun(Session& session, Dialogs& dialogs, Progress& progr
 
 GenerationRun::~GenerationRun() = default;
 
-void GenerationRun::stop(RunResult& result, const QString& text, const QString& focus)
-{
-    dialogs_.message(MsgIcon::Warning, kAtencao, text);
-    result.outcome = RunOutcome::Stopped;
-    result.focus = focus;
-}
-
 RunResult GenerationRun::run(const RunChoices& choices)
 {
     RunResult result;
-    bool locked = false;
     unwritten_.clear();
     started_ = QDateTime::currentDateTime();
-    // However the run ends, the read snapshot and the folder's lock end with it.
-    struct EndSnapshot {
-        std::unique_ptr<TransactionGuard>& guard;
-        std::unique_ptr<ExclusiveFileLock>& folderLock;
-        ~EndSnapshot()
-        {
-            guard.reset();
-            folderLock.reset();
-        }
-    } endSnapshot{snapshot_, folderLock_};
+    // However the run ends, what it holds (the read snapshot, the folder's lock, the
+    // panel's lock, the court database) is given back.
+    RunGuard guard(lock_, imports_);
+    guard_ = &guard;
+    const QScopeGuard forgetGuard([this] { guard_ = nullptr; });
     // Both bars start empty: nothing of the previous run's progress stays on them
     // while this one validates and asks.
     progress_.setFileRange(0);
@@ -144,29 +61,28 @@ RunResult GenerationRun::run(const RunChoices& choices)
     bool importsStarted = false;
     bool archiveTried = false;
     try {
-        if (!validate(choices, result))
+        RunPreparation preparation{choices, session_, dialogs_, progress_, files_, file_,
+                                   imports_,  guard,    context_, result,    courtRevenue_};
+        if (!prepareRun(preparation))
             return result;
 
-        // 12. Lock the panel.
-        if (lock_)
-            lock_->lock();
-        locked = true;
+        guard.lockPanel();
         progress_.pump();
 
-        // 13. The writers.
+        // The writers.
         writeFiles(choices);
-        snapshot_.reset();
+        guard.endSnapshot();
         const QString layoutLine = checkLayouts(result);
         // The copy in the archive, right after the files are in place; its manifest's
         // ending is corrected should the imports end the run otherwise.
         archiveTried = true;
         const QString archiveLine = archiveFiles(choices, result, archive::RunEnding::Finished);
         // The files are checked and copied: another run may write into the folder.
-        folderLock_.reset();
+        guard.releaseFolder();
 
         countFiles(result);
 
-        // 14. The court-database imports.
+        // The court-database imports.
         bool summary = true;
         if (imports_ && !choices.imports.isEmpty()) {
             importsStarted = true;
@@ -182,15 +98,10 @@ RunResult GenerationRun::run(const RunChoices& choices)
         if (!summary)
             recordArchivedEnding(result, archive::RunEnding::Failed);
 
-        // 15. Restore.
-        if (imports_)
-            imports_->close();
-        if (lock_)
-            lock_->unlock();
-        locked = false;
+        guard.restore();
         progress_.pump();
 
-        // 16. The summary.
+        // The summary.
         QString layoutText = layoutLine.isEmpty() ? QString() : CR + layoutLine;
         if (!archiveLine.isEmpty())
             layoutText += CR + archiveLine;
@@ -212,11 +123,8 @@ RunResult GenerationRun::run(const RunChoices& choices)
         // the earlier run's file and log; the panel is given back so that the person
         // can correct and run again.
         file_.abandon();
-        snapshot_.reset();
-        if (imports_)
-            imports_->close();
-        if (locked && lock_)
-            lock_->unlock();
+        guard.endSnapshot();
+        guard.restore();
         const bool interrupted = dynamic_cast<const RunInterrupted*>(&e) != nullptr;
         QString text = e.message();
         if (!unwritten_.isEmpty())
@@ -237,7 +145,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         } else if (const QString archiveLine = archiveFiles(choices, result, ending); !archiveLine.isEmpty()) {
             text += CR + archiveLine;
         }
-        folderLock_.reset();
+        guard.releaseFolder();
         dialogs_.message(interrupted ? MsgIcon::Warning : MsgIcon::Error,
                          interrupted ? kAtencao : QStringLiteral("Erro"), text);
         result.outcome = interrupted ? RunOutcome::Interrupted : RunOutcome::Failed;
@@ -245,189 +153,6 @@ RunResult GenerationRun::run(const RunChoices& choices)
     }
     result.errorLogLines = file_.errorLines();
     return result;
-}
-
-bool GenerationRun::validate(const RunChoices& choices, RunResult& result)
-{
-    const QSqlDatabase db = session_.accountingDb();
-
-    // A ticked annex whose writer this version does not have is refused up front.
-    for (const QString& code : choices.annexes) {
-        const WriterInfo* w = findWriter(code);
-        if (!w || !w->make) {
-            dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
-                             QStringLiteral("O arquivo \"%1\" ainda não está disponível nesta versão.")
-                                 .arg(w ? w->caption : code));
-            result.outcome = RunOutcome::Stopped;
-            return false;
-        }
-    }
-
-    // 1. The court revenue table, read afresh.
-    courtRevenue_ = DataPacket::readFile(
-        Session::localPath(session_.resolve(QStringLiteral("TD")) + QStringLiteral("CODRE_TCE_ZQ.XML")));
-    file_.startRun();
-
-    // 2. The fund.
-    if (choices.fundScope) {
-        if (choices.fundCode.trimmed().isEmpty()) {
-            stop(result, QStringLiteral("Informe o Fundo!"), QStringLiteral("edfundo"));
-            result.scopeStop = true;
-            return false;
-        }
-        if (!hasRow(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "), {choices.fundCode})) {
-            stop(result, QStringLiteral("Fundo não Cadastrado!"), QStringLiteral("edfundo"));
-            result.scopeStop = true;
-            return false;
-        }
-    }
-
-    // 3. The output folder.
-    if (choices.outputFolder.trimmed().isEmpty()) {
-        stop(result, QStringLiteral("Caminho onde os Arquivos serão gerados Obrigatório!"), QStringLiteral("edtLocal"));
-        return false;
-    }
-
-    // 4. Carried-over commitments (the commitments of the budget lines of balance
-    // group 3211) must keep last year's classification: a missing functional code is
-    // named before a missing economic category. Both are found in one pass that
-    // starts from the few budget lines of the group and reads their commitments
-    // through the budget-line index, whatever the engine's statistics say: 1 when a
-    // commitment lacks its functional code, else 2 when one lacks its category.
-    switch (carriedOverWithoutClassification(db)) {
-    case 1:
-        stop(result, QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"));
-        return false;
-    case 2:
-        stop(result, QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"));
-        return false;
-    default:
-        break;
-    }
-
-    // 5. The import preconditions.
-    if (imports_ && !choices.imports.isEmpty()) {
-        if (!imports_->checkPreconditions(choices, dialogs_)) {
-            result.outcome = RunOutcome::Stopped;
-            return false;
-        }
-    }
-
-    // 6. From here to the last file the run reads one snapshot of the accounting
-    // database: entries posted while the run goes cannot make its files disagree with
-    // each other. (The import preconditions come before it: they may store arriving
-    // report documents in the database, a write that commits on its own.)
-    snapshot_ = std::make_unique<TransactionGuard>(db);
-
-    // Period, exercise year.
-    files_.clear();
-    context_ = RunContext{};
-    context_.db = db;
-    context_.year = session_.fiscalYear();
-    context_.period = BimesterPeriod::of(choices.bimester, context_.year.toInt());
-    context_.bimester = context_.period.bim;
-    {
-        SqlQuery q(db, QStringLiteral("select mexer from cadcli"));
-        q.exec();
-        context_.exerciseYear = q.next() ? q.value(0).toString().trimmed() : QString();
-    }
-    context_.dataDir = Session::localPath(session_.resolve(QStringLiteral("D")));
-
-    // 7. The LDO documents, for exercises up to 2013.
-    bool mexerOk = false;
-    const int mexer = context_.exerciseYear.toInt(&mexerOk);
-    if (mexerOk && mexer <= 2013) {
-        for (const LdoDocument& doc : ldoDocuments()) {
-            if (!choices.annexes.contains(QLatin1String(doc.annex)))
-                continue;
-            if (!QFileInfo::exists(context_.dataDir + QLatin1String(doc.file))) {
-                dialogs_.message(MsgIcon::Error, QStringLiteral("Anexo ") + QLatin1String(doc.annex), doc.message);
-                result.outcome = RunOutcome::Stopped;
-                return false;
-            }
-        }
-    }
-
-    // 8. Compensated payments must be apportioned to their commitments.
-    {
-        SqlQuery q(db, QStringLiteral("SELECT ORDPAG.ORDPG, ORDPAG.ORDPGSEQ, ORDPAG.EMPRESA FROM ORDPAG LEFT JOIN "
-                                      "RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND "
-                                      "ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ? "
-                                      "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)=?"));
-        q.exec({context_.period.secondMonth.toInt(), mexerOk ? QVariant(mexer) : QVariant(context_.exerciseYear)});
-        QString list;
-        while (q.next())
-            list += QStringLiteral("'EMPRESA: ") + q.value(2).toString() + QStringLiteral(" OP:")
-                + q.value(1).toString() + QStringLiteral("';");
-        if (!list.isEmpty()) {
-            dialogs_.message(
-                MsgIcon::Error, QStringLiteral("Geração Interrompida!!!"),
-                QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!") + CR
-                    + QStringLiteral("Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
-                                     "\"6-Efetuar Rateio dos cheques p/ empenhos\"")
-                    + CR + QStringLiteral("Pode haver problema com as seguintes Ordens de Pagamento: ") + CR + list
-                    + CR
-                    + QStringLiteral("Portanto, verifique se não há algo de errado com os movimentos dessas Ordens de "
-                                     "Pagamento."));
-            result.outcome = RunOutcome::Stopped;
-            return false;
-        }
-    }
-
-    // 9. File kind, entity, the body's row and court code.
-    context_.submissionKind = choices.regeneration ? QStringLiteral("R") : QStringLiteral("O");
-    context_.entity = entityNumber(choices.entityItem);
-    context_.fundScope = choices.fundScope;
-    context_.fundCode = choices.fundCode;
-    QString codTce;
-    QString name;
-    {
-        std::unique_ptr<SqlQuery> q;
-        if (choices.fundScope) {
-            q = std::make_unique<SqlQuery>(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
-            q->exec({choices.fundCode});
-        } else if (context_.entity == QLatin1String("0")) {
-            q = std::make_unique<SqlQuery>(
-                db, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
-            q->exec();
-        } else {
-            q = std::make_unique<SqlQuery>(db, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"));
-            q->exec({context_.entity});
-        }
-        if (q->next()) {
-            codTce = q->text(QStringLiteral("COD_TCE"));
-            name = q->text(choices.fundScope ? QStringLiteral("NOMEFUNDO") : QStringLiteral("NOME"));
-        }
-    }
-    context_.courtCode = codTce;
-
-    // 10. The court code must be set.
-    if (codTce.trimmed().isEmpty()) {
-        if (choices.fundScope)
-            stop(result, QStringLiteral("Código do Orgão TCE/ZQ não definido para o Fundo ") + name
-                             + QStringLiteral("!") + CR + QStringLiteral("Clique no botão Fundos e defina!!!"));
-        else
-            stop(result, QStringLiteral("Código do Orgão TCE/ZQ não definido para a entidade ") + name
-                             + QStringLiteral("!"));
-        result.scopeStop = true;
-        return false;
-    }
-
-    // 11. Name, progress.
-    context_.bodyName = name;
-    context_.file = &file_;
-    context_.progress = &progress_;
-    context_.courtRevenue = &courtRevenue_;
-    file_.setOutputFolder(withSeparator(Session::localPath(choices.outputFolder)));
-    file_.setProgress(&progress_);
-    int ticked = 0;
-    for (const WriterInfo& w : writerTable())
-        if (choices.annexes.contains(w.code))
-            ++ticked;
-    // The file bar was emptied when the run started; each writer fills it.
-    progress_.setOverallRange(ticked);
-    progress_.setOverallValue(0);
-    return true;
 }
 
 void GenerationRun::writeFiles(const RunChoices& choices)
@@ -439,19 +164,7 @@ void GenerationRun::writeFiles(const RunChoices& choices)
     if (!folderInfo.isDir())
         throw AppError(QStringLiteral("%1 não é uma pasta.").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
 
-    // One run at a time writes into a folder: two would mix their files and logs, and
-    // the files are held until they are checked and archived. The system holds the lock
-    // for this process and lets it go when the process ends, however it ends; a lock
-    // file left behind never keeps a run out.
-    folderLock_ = std::make_unique<ExclusiveFileLock>(QDir(folder).filePath(QStringLiteral(".tcezq-geracao.lock")));
-    if (const ExclusiveFileLock::Outcome taken = folderLock_->tryLock(); taken != ExclusiveFileLock::Outcome::Taken) {
-        folderLock_.reset();
-        if (taken == ExclusiveFileLock::Outcome::HeldElsewhere)
-            throw AppError(QStringLiteral("Outra geração está gravando arquivos na pasta %1. Aguarde o fim dela e "
-                                          "gere os arquivos de novo.")
-                               .arg(QDir::toNativeSeparators(folder)));
-        throw AppError(QStringLiteral("Não foi possível gravar na pasta %1.").arg(QDir::toNativeSeparators(folder)));
-    }
+    guard_->lockFolder(folder);
 
     QList<const WriterInfo*> ticked;
     for (const WriterInfo& w : writerTable())
@@ -459,7 +172,7 @@ void GenerationRun::writeFiles(const RunChoices& choices)
             ticked.append(&w);
     unwritten_.clear();
     for (const WriterInfo* w : ticked)
-        unwritten_.append(fileKey(*w, context_.bimester, context_.year) + QStringLiteral(".TXT"));
+        unwritten_.append(fileKey(*w, context_.period.code, context_.year) + QStringLiteral(".TXT"));
 
     file_.setStopRequest(stop_);
     int done = 0;
@@ -467,7 +180,7 @@ void GenerationRun::writeFiles(const RunChoices& choices)
         if (stop_ && stop_->load())
             throw RunInterrupted();
         std::unique_ptr<Writer> writer = w->make();
-        writer->write(context_, fileKey(*w, context_.bimester, context_.year));
+        writer->write(context_, fileKey(*w, context_.period.code, context_.year));
         unwritten_.removeFirst();
         progress_.setOverallValue(++done);
         progress_.pump();
@@ -531,7 +244,7 @@ QString GenerationRun::archiveFiles(const RunChoices& choices, RunResult& result
     for (const WriterInfo& w : writerTable()) {
         if (!choices.annexes.contains(w.code))
             continue;
-        const QString key = fileKey(w, context_.bimester, context_.year);
+        const QString key = fileKey(w, context_.period.code, context_.year);
         const QString name = key + QStringLiteral(".TXT");
         for (const GeneratedFileRow& row : files_.rows()) {
             if (row.name.compare(name, Qt::CaseInsensitive) != 0 || row.state == GeneratedFileState::Filling

@@ -1,6 +1,6 @@
 #pragma once
-// The generation run: validates the choices and the accounting data the court files
-// depend on, fixes the period and the scope, calls the ticked writers in order, runs
+// The generation run: checks the choices and the accounting data the court files
+// depend on (RunChecks), fixes the period and the scope, calls the ticked writers in order, runs
 // the ticked court-database imports and ends with one summary message. It shows
 // nothing itself: it asks and tells through Dialogs and reports through Progress,
 // so the window, the command line and the tests drive the same run.
@@ -29,8 +29,7 @@ class GeneratedFiles;
 class Progress;
 class Session;
 class SubmissionFile;
-class TransactionGuard;
-class ExclusiveFileLock;
+class RunGuard;
 
 // The seam for the court-database imports: their preconditions (checked before any
 // file is written) and the import steps (after the writers).
@@ -111,8 +110,6 @@ public:
     const RunContext& context() const { return context_; }
 
 private:
-    bool validate(const RunChoices& choices, RunResult& result);
-    void stop(RunResult& result, const QString& text, const QString& focus = QString());
     void writeFiles(const RunChoices& choices);
     // Checks every file written against the court's layout, marks those that break it
     // in the list, and gives the summary's line about it (empty when no file was
@@ -141,9 +138,7 @@ private:
     const std::atomic<bool>* stop_ = nullptr;
     QStringList unwritten_; // the ticked files not yet complete
     MemTable courtRevenue_;
-    std::unique_ptr<TransactionGuard> snapshot_; // the run's read snapshot, while files are written
-    // The output folder's lock, from the first file written until the files are archived.
-    std::unique_ptr<ExclusiveFileLock> folderLock_;
+    RunGuard* guard_ = nullptr; // what the run in progress holds
     RunContext context_;
     QDateTime started_;
 };

@@ -34,20 +34,20 @@ int lastDayOf(int month, int year)
 
 } // namespace
 
-BimesterPeriod BimesterPeriod::of(int bimester, int year)
+Period Period::of(int bimester, int year)
 {
     if (bimester < 1 || bimester > 6)
         throw AppError(QStringLiteral("Bimestre inválido: %1").arg(bimester));
     if (year < 1 || year > 9999)
         throw AppError(QStringLiteral("Ano inválido: %1").arg(year));
 
-    BimesterPeriod p;
+    Period p;
     p.number = bimester;
     p.year = year;
     const int first = 2 * bimester - 1;
     const int second = 2 * bimester;
     const int last = lastDayOf(second, year);
-    p.bim = twoDigits(bimester);
+    p.code = twoDigits(bimester);
     p.firstMonth = twoDigits(first);
     p.secondMonth = twoDigits(second);
     p.firstDay = QDate(year, first, 1);

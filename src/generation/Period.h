@@ -7,10 +7,10 @@
 
 namespace tcezq {
 
-struct BimesterPeriod {
+struct Period {
     int number = 0;          // 1..6
     int year = 0;
-    QString bim;             // "01".."06"
+    QString code;             // "01".."06"
     QString firstMonth;      // "01", "03", ... "11"
     QString secondMonth;     // "02", "04", ... "12"
     QDate firstDay;
@@ -19,7 +19,7 @@ struct BimesterPeriod {
     QString lastDayText;
 
     // Throws AppError when bimester is not 1..6 or year not 1..9999.
-    static BimesterPeriod of(int bimester, int year);
+    static Period of(int bimester, int year);
 };
 
 } // namespace tcezq

@@ -24,13 +24,12 @@ struct ScopeCondition {
 struct RunContext {
     QSqlDatabase db;
     QString year;       // fiscal year, "2014"
-    QString bimester;       // "01" .. "06"
     QString submissionKind;      // "O" or "R"
     QString entity;   // entity number without leading zeros; "0" for the consolidated body
     QString courtCode;  // court code of the entity or fund
     QString bodyName; // its name
     QString exerciseYear;     // exercise year of the client record
-    BimesterPeriod period;
+    Period period;
     bool fundScope = false;
     QString fundCode;  // the fund box text
     QString dataDir;   // data directory (local path, ends with a separator)

@@ -35,7 +35,7 @@ void Writer::writeHeader(RunContext& c)
     LineFields l(f, QStringLiteral("0"));
     const QString code = l.text(c.courtCode, QStringLiteral("CÓDIGO DO ÓRGÃO NO CABEÇALHO"), 4);
     const QString name = l.leading(c.bodyName, QStringLiteral("NOME DO ÓRGÃO NO CABEÇALHO"), 100);
-    f.writeLine(f.headerLine(typeName(), c.year, c.bimester, c.submissionKind, code, name, headerBlanks()));
+    f.writeLine(f.headerLine(typeName(), c.year, c.period.code, c.submissionKind, code, name, headerBlanks()));
 }
 
 void Writer::writeTrailer(RunContext& c)

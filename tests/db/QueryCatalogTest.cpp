@@ -177,8 +177,7 @@ std::vector<CatalogQuery> writerStatements()
             tcezq::RunContext c;
             c.year = QStringLiteral("2014");
             c.exerciseYear = c.year;
-            c.period = tcezq::BimesterPeriod::of(2, 2014);
-            c.bimester = c.period.bim;
+            c.period = tcezq::Period::of(2, 2014);
             c.submissionKind = QStringLiteral("O");
             c.entity = scope.empresa;
             c.fundScope = scope.fund;

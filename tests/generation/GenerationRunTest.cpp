@@ -264,7 +264,7 @@ TEST(GenerationRun, ScopesSetTheBodyAndThePeriod)
     EXPECT_EQ(f.result.outcome, RunOutcome::Success);
     EXPECT_EQ(f.context.courtCode, QStringLiteral("0303"));
     EXPECT_EQ(f.context.bodyName, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE"));
-    EXPECT_EQ(f.context.bimester, QStringLiteral("06"));
+    EXPECT_EQ(f.context.period.code, QStringLiteral("06"));
     EXPECT_EQ(f.context.submissionKind, QStringLiteral("O"));
     EXPECT_EQ(f.context.scope().sql, QStringLiteral(" and B.FUNDO = ? "));
 

@@ -9,7 +9,7 @@ using namespace tcezq;
 
 namespace {
 
-TEST(BimesterPeriod, EveryBimesterOfAYear)
+TEST(Period, EveryBimesterOfAYear)
 {
     struct Case {
         int bimester;
@@ -29,10 +29,10 @@ TEST(BimesterPeriod, EveryBimesterOfAYear)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bimester);
-        const BimesterPeriod p = BimesterPeriod::of(c.bimester, 2014);
+        const Period p = Period::of(c.bimester, 2014);
         EXPECT_EQ(p.number, c.bimester);
         EXPECT_EQ(p.year, 2014);
-        EXPECT_EQ(p.bim, QString::fromLatin1(c.bim));
+        EXPECT_EQ(p.code, QString::fromLatin1(c.bim));
         EXPECT_EQ(p.firstMonth, QString::fromLatin1(c.firstMonth));
         EXPECT_EQ(p.secondMonth, QString::fromLatin1(c.secondMonth));
         EXPECT_EQ(p.firstDayText, QString::fromLatin1(c.firstDay));
@@ -42,7 +42,7 @@ TEST(BimesterPeriod, EveryBimesterOfAYear)
     }
 }
 
-TEST(BimesterPeriod, FirstBimesterEndsOnTheLastDayOfFebruary)
+TEST(Period, FirstBimesterEndsOnTheLastDayOfFebruary)
 {
     struct Case {
         int year;
@@ -52,7 +52,7 @@ TEST(BimesterPeriod, FirstBimesterEndsOnTheLastDayOfFebruary)
                           {1900, "28.02.1900"}, {2100, "28.02.2100"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
-        const BimesterPeriod p = BimesterPeriod::of(1, c.year);
+        const Period p = Period::of(1, c.year);
         EXPECT_EQ(p.firstDayText, QStringLiteral("01.01.%1").arg(c.year));
         EXPECT_EQ(p.lastDayText, QString::fromLatin1(c.lastDay));
         EXPECT_EQ(p.firstDay, QDate(c.year, 1, 1));
@@ -60,13 +60,13 @@ TEST(BimesterPeriod, FirstBimesterEndsOnTheLastDayOfFebruary)
     }
 }
 
-TEST(BimesterPeriod, PeriodsOfAYearFollowOneAnother)
+TEST(Period, PeriodsOfAYearFollowOneAnother)
 {
     for (int year : {2015, 2016}) {
         QDate expectedStart(year, 1, 1);
         for (int b = 1; b <= 6; ++b) {
             SCOPED_TRACE(b);
-            const BimesterPeriod p = BimesterPeriod::of(b, year);
+            const Period p = Period::of(b, year);
             EXPECT_EQ(p.firstDay, expectedStart);
             EXPECT_EQ(p.lastDay, p.firstDay.addMonths(2).addDays(-1));
             expectedStart = p.lastDay.addDays(1);
@@ -75,18 +75,18 @@ TEST(BimesterPeriod, PeriodsOfAYearFollowOneAnother)
     }
 }
 
-TEST(BimesterPeriod, RejectsABimesterOutsideOneToSix)
+TEST(Period, RejectsABimesterOutsideOneToSix)
 {
     for (int b : {0, 7, -1}) {
         SCOPED_TRACE(b);
         try {
-            BimesterPeriod::of(b, 2014);
+            Period::of(b, 2014);
             FAIL();
         } catch (const AppError& e) {
             EXPECT_EQ(e.message(), QStringLiteral("Bimestre inválido: %1").arg(b));
         }
     }
-    EXPECT_THROW(BimesterPeriod::of(1, 0), AppError);
+    EXPECT_THROW(Period::of(1, 0), AppError);
 }
 
 } // namespace

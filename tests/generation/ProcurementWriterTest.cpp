@@ -427,8 +427,7 @@ void expectStatementsRun(const QString& data, QList<NamedSql> (*statements)(cons
         RunContext c;
         c.db = db.db();
         c.year = QStringLiteral("2014");
-        c.bimester = QStringLiteral("01");
-        c.period = BimesterPeriod::of(1, 2014);
+        c.period = Period::of(1, 2014);
         c.entity = QString::fromLatin1(empresa);
         c.fundScope = fund;
         c.fundCode = QStringLiteral("10");

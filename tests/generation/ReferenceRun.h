@@ -114,7 +114,7 @@ inline QList<WrittenPair> runWithReferences(const QString& programFolder, RunCho
     c.file = &referenceFile;
     c.progress = &progress;
     for (const ReferenceWriter& r : references) {
-        const QString key = fileKey(*findWriter(r.annex), c.bimester, c.year);
+        const QString key = fileKey(*findWriter(r.annex), c.period.code, c.year);
         r.make()->write(c, key);
         for (const QString& name : {key + QStringLiteral(".TXT"), QStringLiteral("log_erro_") + key + QStringLiteral(".dat")})
             pairs.append({name, fileBytes(out.filePath(name)), fileBytes(ref.filePath(name))});

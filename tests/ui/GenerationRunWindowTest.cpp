@@ -276,7 +276,7 @@ private slots:
         s.verifyUsable();
         QCOMPARE(s.w->findChild<QProgressBar*>("p2")->maximum(), 1);
         QCOMPARE(s.w->findChild<QProgressBar*>("p2")->value(), 1);
-        QCOMPARE(s.w->lastRun().bimester, QString("01"));
+        QCOMPARE(s.w->lastRun().period.code, QString("01"));
         QCOMPARE(s.w->lastRun().year, QString("2014"));
         QCOMPARE(s.w->lastRun().courtCode, QString("0101"));
         QVERIFY(!s.w->running());

@@ -86,7 +86,7 @@ private:
                             QStringLiteral("VALOR") + QString::number(previousYear ? p : 12 + p)
                                                           .rightJustified(2, QLatin1Char('0'))});
         if (!previousYear)
-            periods.append({QStringLiteral("PA") + env.bb, QStringLiteral("PREV_ATUAL")});
+            periods.append({QStringLiteral("PA") + env.context.period.code, QStringLiteral("PREV_ATUAL")});
         for (const Period& p : periods)
             documentColumn(doc, p.column);
 
@@ -96,7 +96,7 @@ private:
                          {QStringLiteral("12") + y})) {
             const QString text = QStringLiteral("Existem valores informados do exercício anterior no Anexo 03 do Kelu "
                                                 "para o Bimestre ")
-                + env.bb + QStringLiteral("!!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
+                + env.context.period.code + QStringLiteral("!!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
             if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false)) {
                 env.status = ImportStatus::Declined;
                 return;

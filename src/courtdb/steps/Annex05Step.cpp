@@ -47,7 +47,7 @@ protected:
                 const int valor = documentColumn(target_, QStringLiteral("valor"));
                 c = target_.isEmpty() ? QVariant(0) : courtValue(target_.value(0, valor));
             }
-            insert.insert({env.bimRef, f, a, b, c}, QStringLiteral("campo %1").arg(f));
+            insert.insert({env.reference(), f, a, b, c}, QStringLiteral("campo %1").arg(f));
         }
     }
 

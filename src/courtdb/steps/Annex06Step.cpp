@@ -67,7 +67,7 @@ protected:
                         sums[i] = addDecimalText(sums[i], courtDecimal(doc_.value(r, sources[i])));
                 }
             }
-            QVariantList values{env.bimRef, f};
+            QVariantList values{env.reference(), f};
             for (const QString& sum : sums)
                 values << sum;
             insert.insert(values, QStringLiteral("campo %1").arg(f));

@@ -54,7 +54,7 @@ protected:
             if (k.isEmpty())
                 continue;
             const QString code = powerCode(k);
-            QVariantList values{env.bimRef, seq, code.isEmpty() ? QVariant() : QVariant(code),
+            QVariantList values{env.reference(), seq, code.isEmpty() ? QVariant() : QVariant(code),
                                 doc_.value(r, name).toString()};
             for (const int c : sources)
                 values << courtValue(doc_.value(r, c));

@@ -53,7 +53,7 @@ protected:
                             QStringLiteral("RPNP"), QStringLiteral("Percentual")});
         const QVariant zero = fourDecimals(0);
         for (const int f : fields) {
-            QVariantList values{env.bimRef, f};
+            QVariantList values{env.reference(), f};
             const int row = documentRow(doc_, QStringLiteral("LINHARR"), f);
             if (row >= 0) {
                 const int s = doc_.value(row, seq).toInt();

@@ -34,7 +34,7 @@ protected:
                             QStringLiteral("previsao"), QStringLiteral("ateobimestre"), QStringLiteral("rpnp"),
                             QStringLiteral("porcentagem")});
         for (const int f : fields) {
-            QVariantList values{env.bimRef, f};
+            QVariantList values{env.reference(), f};
             const int row = documentRow(doc_, QStringLiteral("LINHAZQ"), f);
             for (const int c : sources)
                 values << (row >= 0 ? courtValue(doc_.value(row, c)) : QVariant(0));

@@ -43,7 +43,7 @@ protected:
             const int row = documentRow(doc_, QStringLiteral("SEQ"), reportLine(f));
             const double a = row >= 0 ? roundTo(2, courtNumber(doc_.value(row, total))) : 0.0;
             const double b = row >= 0 ? roundTo(2, courtNumber(doc_.value(row, restos))) : 0.0;
-            insert.insert({env.bimRef, f, a, b}, QStringLiteral("campo %1").arg(f));
+            insert.insert({env.reference(), f, a, b}, QStringLiteral("campo %1").arg(f));
         }
     }
 

@@ -10,6 +10,7 @@
 #include "courtdb/CourtRows.h"
 #include "courtdb/ReportDocuments.h"
 #include "courtdb/steps/AnnexSteps.h"
+#include "generation/RunContext.h"
 
 #include <optional>
 
@@ -39,15 +40,15 @@ public:
 
     bool run(ImportEnv& env) override
     {
-        if (env.bimester != 3 && env.bimester != 6) {
+        if (env.context.period.number != 3 && env.context.period.number != 6) {
             env.status = ImportStatus::NothingToImport;
             return true;
         }
         env.court.open(env.courtPath);
         const QSqlDatabase db = env.court.db();
         const QString where = QStringLiteral(" WHERE BimReferencia = ?");
-        if (courtHasRows(db, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(kTable)) + where, {env.bimRef})) {
-            const QString semester = env.bimester == 3 ? QStringLiteral("1º") : QStringLiteral("2º");
+        if (courtHasRows(db, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(kTable)) + where, {env.reference()})) {
+            const QString semester = env.context.period.number == 3 ? QStringLiteral("1º") : QStringLiteral("2º");
             const QString text = QStringLiteral("Existem valores informados no Anexo 16 do Kelu para o ") + semester
                 + QStringLiteral(" Semestre !!!") + QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
             if (!env.dialogs.askYesNo(QStringLiteral("Atenção"), text, false)) {
@@ -56,7 +57,7 @@ public:
             }
         }
         TransactionGuard guard(db);
-        courtExec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTable)) + where, {env.bimRef});
+        courtExec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTable)) + where, {env.reference()});
         const QList<int> fields = courtFieldList(db, QStringLiteral("select * from tabanexo16campos ORDER BY CAMPO ASC"));
         std::optional<WaitScope> wait;
         wait.emplace(env.wait, QStringLiteral("Importando Anx.16"));
@@ -92,7 +93,7 @@ public:
             // carry and is not written.
             if (f < 1 || f > 39)
                 continue;
-            QVariantList values{env.bimRef, f, 0, 0, 0};
+            QVariantList values{env.reference(), f, 0, 0, 0};
             if (f <= 27) {
                 const int row = documentRow(b, QStringLiteral("ORDEM"), bRow(f));
                 if (row >= 0) {

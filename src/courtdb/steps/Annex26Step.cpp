@@ -50,7 +50,7 @@ protected:
         int id = 1;
         for (const Account& a : accounts_) {
             const QString agency = a.agency.toString();
-            insert.insert({id, env.bimRef, a.bank, agency.trimmed().isEmpty() ? QVariant() : QVariant(agency),
+            insert.insert({id, env.reference(), a.bank, agency.trimmed().isEmpty() ? QVariant() : QVariant(agency),
                            a.account, a.description, a.holder},
                           QStringLiteral("idConta %1").arg(id));
             ++id;

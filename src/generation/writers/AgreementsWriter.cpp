@@ -129,7 +129,7 @@ void AgreementsFile::line(const QString& body)
 
 void AgreementsFile::writeBody()
 {
-    const QString lead = c_.year + c_.bimester;
+    const QString lead = c_.year + c_.period.code;
     IdTable ids;
 
     const SqlText aq = agreementQuery(c_);

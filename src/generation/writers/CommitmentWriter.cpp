@@ -112,7 +112,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     }
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                empenho,
                spaces(1),
@@ -158,7 +158,7 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                l.code(pay.empenho, QStringLiteral("EMPENHO"), 12),
                l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
@@ -178,7 +178,7 @@ void CommitmentFile::writeAnnulment(const QVariantList& row)
 {
     LineFields l(f_, QStringLiteral("3"));
     line(fieldsInOrder({QStringLiteral("3"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                l.code(columnText(row[col::EmpenhoAnulacao]), QStringLiteral("EMPENHO"), 12),
                l.text(columnText(row[col::NotaAnulacao]), QStringLiteral("NOTA DE ANULACAO"), 12),
@@ -194,7 +194,7 @@ void CommitmentFile::writePaymentAnnulment(const QVariantList& row, int numero, 
 {
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                l.text(columnText(row[numero]), QStringLiteral("NUMERO OB CHEQUE"), 30),
                l.text(columnText(row[nota]), QStringLiteral("NOTA DE ANULACAO"), 12),

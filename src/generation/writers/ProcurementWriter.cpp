@@ -81,7 +81,7 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
         log(1, seq, table, QStringLiteral("DATA DE PUBLICAÇÃO"));
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                processo,
                spaces(1),
@@ -162,7 +162,7 @@ void ProcurementFile::writeParticipant(const QVariantList& row, const QList<int>
     const QString kind = supplierKind(row[col::PartTipoDoc], codif, seq);
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                processo,
                spaces(1),
@@ -223,7 +223,7 @@ void ProcurementFile::writeContract(const QVariantList& q, const std::optional<Q
         log(3, seq, table, QStringLiteral("DATA DE PUBLICACAO"));
 
     line(fieldsInOrder({QStringLiteral("3"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                documento,
                processo,
@@ -249,7 +249,7 @@ void ProcurementFile::writeAmendment(const QVariantList& row)
         log(4, seq, table, QStringLiteral("DATA FINAL"));
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                l.text(columnText(row[col::AmContrato]), QStringLiteral("CONTRATO"), 30),
                spaces(1),

@@ -395,12 +395,10 @@ void MainWindow::runGeneration()
         result = run_->run(runChoices());
     } catch (const std::exception& error) {
         // The run reports the database and file errors itself; anything else still
-        // ends here, with the panel given back.
-        lock_->unlock();
+        // ends here (the run gave the panel back on its way out).
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"), QString::fromUtf8(error.what()));
         result.outcome = RunOutcome::Failed;
     } catch (...) {
-        lock_->unlock();
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
                          QStringLiteral("Erro inesperado na geração dos arquivos."));
         result.outcome = RunOutcome::Failed;
@@ -444,7 +442,7 @@ void MainWindow::openSelectedErrorLog()
         return;
     }
     const RunContext& last = run_->context();
-    openErrorLog(selected.first()->text(0), last.bimester, last.year, file_->outputFolder(), dialogs_,
+    openErrorLog(selected.first()->text(0), last.period.code, last.year, file_->outputFolder(), dialogs_,
                  viewer_ ? viewer_ : [this](const QString& path, const QByteArray& bytes) {
                      showTextWindow(TextFileWindow::forFile(path, bytes, dialogs_, this));
                  });

@@ -92,7 +92,7 @@ void PerLineAdvancesWriter::writeBody(RunContext& c)
             f.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
                        QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
         line(fieldsInOrder({QStringLiteral("1"),
-                   c.bimester,
+                   c.period.code,
                    c.year,
                    processo,
                    spaces(1),
@@ -115,7 +115,7 @@ void PerLineAdvancesWriter::writeBody(RunContext& c)
             if (isBlank(returnProcess))
                 f.logProblem(2, f.seq(), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"), 1);
             line(fieldsInOrder({QStringLiteral("2"),
-                       c.bimester,
+                       c.period.code,
                        c.year,
                        returnProcess,
                        spaces(1),

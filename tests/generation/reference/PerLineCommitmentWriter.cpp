@@ -101,7 +101,7 @@ void CommitmentFile::writeCommitment(const SqlQuery& q)
     }
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                empenho,
                spaces(1),
@@ -147,7 +147,7 @@ void CommitmentFile::writePayment(const Payment& pay, bool ownCommitment)
                     QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") + pay.empenho, 1);
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                l.code(pay.empenho, QStringLiteral("EMPENHO"), 12),
                l.text(pay.numeroObCheque, QStringLiteral("NUMERO OB CHEQUE"), 30),
@@ -168,7 +168,7 @@ void CommitmentFile::writeAnnulments(SqlQuery& q)
     while (q.next()) {
         LineFields l(f_, QStringLiteral("3"));
         line(fieldsInOrder({QStringLiteral("3"),
-                   c_.bimester,
+                   c_.period.code,
                    c_.year,
                    l.code(columnText(q.value(col::EmpenhoAnulacao)), QStringLiteral("EMPENHO"), 12),
                    l.text(columnText(q.value(col::NotaAnulacao)), QStringLiteral("NOTA DE ANULACAO"), 12),
@@ -185,7 +185,7 @@ void CommitmentFile::writePaymentAnnulment(const SqlQuery& q, int numero, int da
 {
     LineFields l(f_, QStringLiteral("4"));
     line(fieldsInOrder({QStringLiteral("4"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                l.text(columnText(q.value(numero)), QStringLiteral("NUMERO OB CHEQUE"), 30),
                l.text(columnText(q.value(nota)), QStringLiteral("NOTA DE ANULACAO"), 12),

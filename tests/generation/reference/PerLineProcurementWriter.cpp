@@ -173,7 +173,7 @@ void ProcurementFile::writeProcedure(const SqlQuery& q)
         log(1, seq, table, QStringLiteral("DATA DE PUBLICAÇÃO"));
 
     line(fieldsInOrder({QStringLiteral("1"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                processo,
                spaces(1),
@@ -233,7 +233,7 @@ void ProcurementFile::writeParticipant(const QVariant& numlic)
     }
 
     line(fieldsInOrder({QStringLiteral("2"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                processo,
                spaces(1),
@@ -277,7 +277,7 @@ void ProcurementFile::writeContract(const SqlQuery& q, const std::optional<QStri
         log(3, seq, table, QStringLiteral("DATA DE PUBLICACAO"));
 
     line(fieldsInOrder({QStringLiteral("3"),
-               c_.bimester,
+               c_.period.code,
                c_.year,
                documento,
                processo,
@@ -305,7 +305,7 @@ void ProcurementFile::writeAmendments(const QVariant& contrato)
             log(4, seq, table, QStringLiteral("DATA FINAL"));
         LineFields l(f_, QStringLiteral("4"));
         line(fieldsInOrder({QStringLiteral("4"),
-                   c_.bimester,
+                   c_.period.code,
                    c_.year,
                    l.text(columnText(amendments_.value(col::AmContrato)), QStringLiteral("CONTRATO"), 30),
                    spaces(1),
