@@ -8,6 +8,7 @@
 #include "archive/ArchiveFolder.h"
 #include "archive/RunArchive.h"
 #include "generation/GeneratedFiles.h"
+#include "generation/RunReconciliation.h"
 #include "generation/RunSummary.h"
 #include "generation/SqlQuery.h"
 #include "generation/SubmissionFile.h"
@@ -157,6 +158,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         writeFiles(choices);
         snapshot_.reset();
         const QString layoutLine = checkLayouts(result);
+        const QString reconciliationLine = reconcileRunFiles(files_, file_.outputFolder(), result);
         // The copy in the archive, right after the files are in place; its manifest's
         // ending is corrected should the imports end the run otherwise.
         archiveTried = true;
@@ -195,6 +197,8 @@ RunResult GenerationRun::run(const RunChoices& choices)
         if (!archiveLine.isEmpty())
             layoutText += CR + archiveLine;
         layoutText += summaryLines(result, int(choices.annexes.size()), true);
+        if (!reconciliationLine.isEmpty())
+            layoutText += CR + reconciliationLine;
         if (!summary) {
             result.outcome = RunOutcome::Ended;
         } else if (file_.error2() == 1 || (imports_ && imports_->hadErrors())) {
