@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].title, QString("Atenção"));
         QCOMPARE(s.dialogs.boxes[0].text,
                  QString("Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem.\r"
-                         "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0."));
+                         "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 2 regras em ordem."));
 
         const QString path = QDir(s.out.path()).filePath("REC0114S.TXT");
         QCOMPARE(linesOf(path), 4); // header, source, revenue, trailer
@@ -296,7 +297,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].title, QString("ERRO"));
         QCOMPARE(s.dialogs.boxes[0].text,
                  QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 1 arquivo em ordem.\r"
-                         "Arquivos gravados: 1 (1 com erros no log, 0 fora do leiaute); não gravados: 0."));
+                         "Arquivos gravados: 1 (1 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 2 regras em ordem."));
         QCOMPARE(s.list()->topLevelItemCount(), 1);
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->text(0), QString("REC0214S.TXT"));
@@ -350,7 +352,8 @@ private slots:
 
         QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 0 arquivos "
                                                  "em ordem, 1 fora do leiaute (DES0114S.TXT).\rArquivos gravados: 1 "
-                                                 "(0 com erros no log, 1 fora do leiaute); não gravados: 0."}));
+                                                 "(0 com erros no log, 1 fora do leiaute); não gravados: 0.\r"
+                                                 "Conferência entre arquivos: 2 regras em ordem."}));
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->data(0, FileListMirror::StateRole).toInt(), 4);
         QCOMPARE(pictureOf(row->icon(0)), pictureOf(stateIcon(FileState::OutOfLayout)));
@@ -454,7 +457,8 @@ private slots:
         s.pressGerar();
         QCOMPARE(s.dialogs.texts(),
                  QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem.\r"
-                              "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0."}));
+                              "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 2 regras em ordem."}));
         QCOMPARE(s.rowTexts(0), QStringList({"REC0114S.TXT", "4", "05/03/2014", "1 Kb"}));
         s.verifyUsable();
     }
