@@ -16,12 +16,14 @@ QString reconcileRunFiles(const GeneratedFiles& files, const QString& folder, Ru
         return QString();
     const reconciliation::FolderReconciliation c = reconciliation::reconcileFolder(folder, written);
     if (c.bimesters.isEmpty()) {
-        result.reconciliationReport.clear();
-        return QStringLiteral("Conferência entre arquivos: nenhuma regra se aplica aos arquivos gerados.");
+        result.reconciliationLine =
+            QStringLiteral("Conferência entre arquivos: nenhuma regra se aplica aos arquivos gerados.");
+        return result.reconciliationLine;
     }
     result.reconciliationReport = reconciliation::reconciliationReport(c);
     result.reconciliationFails = !c.holds();
-    return reconciliation::reconciliationSummaryLine(c);
+    result.reconciliationLine = reconciliation::reconciliationSummaryLine(c);
+    return result.reconciliationLine;
 }
 
 } // namespace tcezq

@@ -9,8 +9,9 @@ namespace tcezq {
 class GeneratedFiles;
 struct RunResult;
 
-// Reconciles the files of the list that were written into folder, keeps the report in
-// result (reconciliationReport, reconciliationFails) and returns the summary's line:
+// Reconciles the files of the list that were written into folder, keeps the line and
+// the report in result (reconciliationLine, reconciliationReport, reconciliationFails)
+// and returns the summary's line:
 // "Conferência entre arquivos: 8 regras em ordem." or the rules that fail. Empty when
 // the run wrote no file.
 QString reconcileRunFiles(const GeneratedFiles& files, const QString& folder, RunResult& result);
