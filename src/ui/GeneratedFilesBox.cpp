@@ -1,5 +1,7 @@
 #include "ui/GeneratedFilesBox.h"
 
+#include "ui/ReconciliationLine.h"
+
 #include "ui/StateIcons.h"
 
 #include <QGridLayout>
@@ -124,6 +126,8 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     layout->addLayout(listRow, 1);
+    reconciliation_ = new ReconciliationLine(this);
+    layout->addWidget(reconciliation_);
     layout->addSpacing(4);
     layout->addLayout(bottom);
 }

@@ -25,6 +25,7 @@ namespace tcezq {
 class AnnexChoiceBox;
 class Dialogs;
 class GeneratedFilesBox;
+class ReconciliationLine;
 
 class GenerationPanel : public QFrame {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     QPushButton* historicoButton() const;
     QPushButton* fecharButton() const { return fechar_; }
     QPushButton* cancelarButton() const;
+    ReconciliationLine* reconciliationLine() const;
 
 signals:
     void gerarClicked();

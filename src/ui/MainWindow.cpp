@@ -17,6 +17,8 @@
 #include "ui/GenerationPanel.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LayoutReportDialog.h"
+#include "ui/ReconciliationLine.h"
+#include "ui/ReconciliationReportDialog.h"
 #include "ui/MainStatusBar.h"
 #include "ui/NavigationBar.h"
 #include "ui/QtProgress.h"
@@ -94,6 +96,9 @@ TFrmPrincipaltcezq::TFrmPrincipaltcezq(Session& session, Dialogs& dialogs, QWidg
     connect(PnGerar_, &GenerationPanel::cancelarClicked, this, &TFrmPrincipaltcezq::cancelarClick);
     connect(PnGerar_, &GenerationPanel::fundBoxLeft, this, &TFrmPrincipaltcezq::edfundoExit);
     connect(PnGerar_, &GenerationPanel::fileListDoubleClicked, this, &TFrmPrincipaltcezq::lstArqsDblClick);
+    connect(PnGerar_->reconciliationLine(), &ReconciliationLine::doubleClicked, this, [this] {
+        showTextWindow(new ReconciliationReportDialog(PnGerar_->reconciliationLine()->report(), dialogs_, this));
+    });
     connect(&session_, &Session::exercChanged, status_, &MainStatusBar::setExerc);
 
     newGenerationRun();
@@ -417,6 +422,8 @@ void TFrmPrincipaltcezq::gerarClick()
     }
     // Whatever happened, the window is usable again.
     lock_->unlock();
+    PnGerar_->reconciliationLine()->showRun(result.reconciliationLine, result.reconciliationReport,
+                                            result.reconciliationFails);
     if (closeAfterRun_)
         QTimer::singleShot(0, this, &QWidget::close);
 
