@@ -15,6 +15,8 @@ int validar(const QStringList& args);
 int historico(const QStringList& args);
 // What changed in one annex between two archived runs, or the latest run and a folder.
 int comparar(const QStringList& args);
+// The files of a folder checked against one another, bimester by bimester.
+int conferir(const QStringList& args);
 // stop: set when the person asks the run to stop (Ctrl-C, SIGTERM).
 int gerar(const QStringList& args, const std::atomic<bool>& stop);
 

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
         tcezq::cli::print(stdout, QStringLiteral("tcezq-cli %1\n").arg(QStringLiteral(TCEZQ_VERSION)));
         return 0;
     }
-    const bool readsFilesOnly = command == QLatin1String("validar") || command == QLatin1String("--help")
+    const bool readsFilesOnly = command == QLatin1String("validar") || command == QLatin1String("conferir")
+        || command == QLatin1String("--help")
         || command == QLatin1String("-h") || command == QLatin1String("ajuda");
     if (const QString problem = tcezq::fileSizeLimitProblem(); !readsFilesOnly && !problem.isEmpty()) {
         tcezq::cli::print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(problem));
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
         return tcezq::cli::gerar(args, stop);
     if (command == QLatin1String("validar"))
         return tcezq::cli::validar(args);
+    if (command == QLatin1String("conferir"))
+        return tcezq::cli::conferir(args);
     if (command == QLatin1String("historico"))
         return tcezq::cli::historico(args);
     if (command == QLatin1String("comparar"))

@@ -9,6 +9,7 @@
 #include "generation/GeneratedFiles.h"
 #include "generation/RunChecks.h"
 #include "generation/RunGuard.h"
+#include "generation/RunReconciliation.h"
 #include "generation/RunSummary.h"
 #include "app/SqlQuery.h"
 #include "generation/SubmissionFile.h"
@@ -73,6 +74,7 @@ RunResult GenerationRun::run(const RunChoices& choices)
         writeFiles(choices);
         guard.endSnapshot();
         const QString layoutLine = checkLayouts(result);
+        const QString reconciliationLine = reconcileRunFiles(files_, file_.outputFolder(), result);
         // The copy in the archive, right after the files are in place; its manifest's
         // ending is corrected should the imports end the run otherwise.
         archiveTried = true;
@@ -106,6 +108,8 @@ RunResult GenerationRun::run(const RunChoices& choices)
         if (!archiveLine.isEmpty())
             layoutText += CR + archiveLine;
         layoutText += summaryLines(result, int(choices.annexes.size()), true);
+        if (!reconciliationLine.isEmpty())
+            layoutText += CR + reconciliationLine;
         if (!summary) {
             result.outcome = RunOutcome::Ended;
         } else if (file_.runHadErrors() == 1 || (imports_ && imports_->hadErrors())) {

@@ -91,6 +91,9 @@ struct RunResult {
                              // the checks every scope shares
     QString archivedRun;     // the id of the archive's copy of the files written; empty when none
     QString archiveError;    // why the copy could not be kept (the files themselves are fine)
+    QString reconciliationLine;   // the summary's line about it; empty when no file was written
+    QString reconciliationReport; // the files written checked against one another (rule by rule)
+    bool reconciliationFails = false; // some rule fails, or a file could not be read for it
 };
 
 class GenerationRun {

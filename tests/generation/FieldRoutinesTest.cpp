@@ -179,7 +179,7 @@ TEST(SizeInKb, RoundsToTheNearestWholeKilobyteHalfToEven)
     }
 }
 
-class QuantasLinTest : public ::testing::Test {
+class CountLinesTest : public ::testing::Test {
 protected:
     QString write(const QByteArray& bytes)
     {
@@ -193,7 +193,7 @@ protected:
     int count = 0;
 };
 
-TEST_F(QuantasLinTest, CountsTheLinesAfterTheFirst)
+TEST_F(CountLinesTest, CountsTheLinesAfterTheFirst)
 {
     struct Case {
         const char* name;
@@ -215,7 +215,7 @@ TEST_F(QuantasLinTest, CountsTheLinesAfterTheFirst)
     }
 }
 
-TEST_F(QuantasLinTest, CountsALargeFile)
+TEST_F(CountLinesTest, CountsALargeFile)
 {
     QByteArray bytes;
     const QByteArray line = QByteArray(280, 'X') + "\r\n";
@@ -224,7 +224,7 @@ TEST_F(QuantasLinTest, CountsALargeFile)
     EXPECT_EQ(countLines(write(bytes)), 999);
 }
 
-TEST_F(QuantasLinTest, MissingFileThrowsNamingIt)
+TEST_F(CountLinesTest, MissingFileThrowsNamingIt)
 {
     const QString path = dir.filePath(QStringLiteral("DES0114S.TXT"));
     try {

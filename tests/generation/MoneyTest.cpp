@@ -185,7 +185,7 @@ TEST(Money, OverflowOfTheCentCounterThrows)
     EXPECT_EQ(moneyText(least), QStringLiteral("-92233720368547758.08"));
 }
 
-TEST(Money, MoneyFieldIsTheAmountInCentsThroughTamValor)
+TEST(Money, MoneyFieldIsTheAmountInCentsThroughFitNumber)
 {
     struct Case {
         const char* name;

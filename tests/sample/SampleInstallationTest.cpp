@@ -674,7 +674,8 @@ TEST(SampleInstallation, EveryLineHasTheWidthOfItsRecordType)
 }
 
 // Every file the sample gives in the first and the sixth bimester keeps the court's
-// layout, apart from the lines its error log explains, and the run's summary says so.
+// layout, apart from the lines its error log explains, and the run's summary says so;
+// the summary ends with the files checked against one another, every rule in order.
 TEST(SampleInstallation, EveryFileKeepsTheLayoutApartFromWhatItsLogExplains)
 {
     REQUIRE_SAMPLE();
@@ -707,7 +708,10 @@ TEST(SampleInstallation, EveryFileKeepsTheLayoutApartFromWhatItsLogExplains)
             QStringLiteral("\rVerificação do leiaute: %1 arquivos em ordem.\rArquivos gravados: %1 (")
                 .arg(paths.size())))
             << run.dialogs.texts().last().toStdString();
-        EXPECT_TRUE(run.dialogs.texts().last().endsWith(QStringLiteral(" 0 fora do leiaute); não gravados: 0.")))
+        EXPECT_TRUE(run.dialogs.texts().last().contains(QStringLiteral(" 0 fora do leiaute); não gravados: 0.\r")))
+            << run.dialogs.texts().last().toStdString();
+        // The files checked against one another end the summary.
+        EXPECT_TRUE(run.dialogs.texts().last().endsWith(QStringLiteral("\rConferência entre arquivos: 8 regras em ordem.")))
             << run.dialogs.texts().last().toStdString();
     }
 }

@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes[0].text,
                  QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 17 arquivos em ordem.\r"
-                         "Arquivos gravados: 17 (8 com erros no log, 0 fora do leiaute); não gravados: 0."));
+                         "Arquivos gravados: 17 (8 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 8 regras em ordem."));
         auto* list = child<QTreeWidget>(&w, "lstArqs");
         QStringList listed;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {

@@ -13,6 +13,7 @@
 #include "ui/panel/GenerationPanel.h"
 #include "ui/panel/LayoutReportDialog.h"
 #include "ui/panel/StateIcons.h"
+#include "ui/widgets/ReportDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -249,7 +250,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].title, QString("Atenção"));
         QCOMPARE(s.dialogs.boxes[0].text,
                  QString("Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem.\r"
-                         "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0."));
+                         "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 2 regras em ordem."));
 
         const QString path = QDir(s.out.path()).filePath("REC0114S.TXT");
         QCOMPARE(linesOf(path), 4); // header, source, revenue, trailer
@@ -296,7 +298,8 @@ private slots:
         QCOMPARE(s.dialogs.boxes[0].title, QString("ERRO"));
         QCOMPARE(s.dialogs.boxes[0].text,
                  QString("Arquivos Gerados com Erro!\rVerificação do leiaute: 1 arquivo em ordem.\r"
-                         "Arquivos gravados: 1 (1 com erros no log, 0 fora do leiaute); não gravados: 0."));
+                         "Arquivos gravados: 1 (1 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 2 regras em ordem."));
         QCOMPARE(s.list()->topLevelItemCount(), 1);
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->text(0), QString("REC0214S.TXT"));
@@ -350,7 +353,8 @@ private slots:
 
         QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 0 arquivos "
                                                  "em ordem, 1 fora do leiaute (DES0114S.TXT).\rArquivos gravados: 1 "
-                                                 "(0 com erros no log, 1 fora do leiaute); não gravados: 0."}));
+                                                 "(0 com erros no log, 1 fora do leiaute); não gravados: 0.\r"
+                                                 "Conferência entre arquivos: 2 regras em ordem."}));
         QTreeWidgetItem* row = s.list()->topLevelItem(0);
         QCOMPARE(row->data(0, FileListMirror::StateRole).toInt(), 4);
         QCOMPARE(pictureOf(row->icon(0)), pictureOf(stateIcon(FileState::OutOfLayout)));
@@ -364,6 +368,52 @@ private slots:
                               "(só dígitos)\n"
                               "DES0114S.TXT: 3 linhas, fora do leiaute (1 problema).\n"}));
         QCOMPARE(s.viewed, QStringList()); // not the error log
+    }
+
+    // A liquidation above its commitment: the expense file's line breaks the rule that
+    // the year's liquidations stay within the year's commitments. The summary's last
+    // line names the rule, the line under the list says the same, and a double-click on
+    // it opens the report with the line, the amounts and the difference.
+    void reconciliationFailureIsSummedUpAndOpensItsReport()
+    {
+        Installed s(kWriterTestBodies
+                    + "INSERT INTO DESDIS (FICHA, EMPRESA, FUNDO, EXTRA, CATEC, MODALIDADE, FONCODIGO, CODLO, FUNCAO, "
+                      "SUBFUNCAO, PROGRAMA, PROJATIV, DOTAC) VALUES (1, 1, NULL, 'N', '3.3.90.39', '90', '001', "
+                      "'020201', '04', '122', '0004', '2001', 1000.00);"
+                      "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM) VALUES "
+                      "(1, 1, 1, '2014-01-10', 100.00, 'OR');"
+                      "INSERT INTO DESLIQ (PKEMP, NUMLIQ, DATAE, VALOR) VALUES (1, 1, '2014-01-20', 150.00);");
+        QVERIFY(s.show());
+        auto* line = child<QLabel>(s.w.get(), "LblConferencia");
+        QVERIFY(!line->isVisible());
+        QStringList reports;
+        s.w->setWindowRunner([&](QDialog* d) {
+            auto* report = qobject_cast<ReportDialog*>(d);
+            QVERIFY(report);
+            QCOMPARE(d->objectName(), QString("FrmConferencia"));
+            QCOMPARE(d->windowTitle(), QString("Conferência entre Arquivos"));
+            reports << report->report();
+        });
+        s.chooseFolder(s.out.path());
+        s.tick("rbdesbbaas");
+        s.pressGerar();
+
+        const QString summary = "Conferência entre arquivos: 1 regra em ordem; com falhas: Liquidado dentro do "
+                                "empenhado.";
+        QCOMPARE(s.dialogs.texts(), QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo "
+                                                 "em ordem.\rArquivos gravados: 1 (0 com erros no log, 0 fora do "
+                                                 "leiaute); não gravados: 0.\r" + summary}));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), summary);
+
+        QTest::mouseDClick(line, Qt::LeftButton);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].contains("Liquidado dentro do empenhado: 1 falha\n"), qPrintable(reports[0]));
+        QVERIFY2(reports[0].contains("    DES0114S.TXT linha 2 (339039 001 020201 04122 0004 2001): LIQ_EXERC 150,00 "
+                                     "> EMP_EXERC 100,00; diferença 50,00\n"),
+                 qPrintable(reports[0]));
+        QVERIFY2(reports[0].contains("DES = DPF: não se aplica (falta DPF)\n"), qPrintable(reports[0]));
+        QVERIFY(reports[0].endsWith(summary + "\n"));
     }
 
     void doubleClickWithoutASelectedRowDoesNothing()
@@ -454,7 +504,8 @@ private slots:
         s.pressGerar();
         QCOMPARE(s.dialogs.texts(),
                  QStringList({"Arquivos Gerados com Sucesso!\rVerificação do leiaute: 1 arquivo em ordem.\r"
-                              "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0."}));
+                              "Arquivos gravados: 1 (0 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                         "Conferência entre arquivos: 2 regras em ordem."}));
         QCOMPARE(s.rowTexts(0), QStringList({"REC0114S.TXT", "4", "05/03/2014", "1 Kb"}));
         s.verifyUsable();
     }

@@ -198,7 +198,8 @@ private slots:
 
         QCOMPARE(dialogs.texts(),
                  QStringList({"Arquivos Gerados com Erro!\rVerificação do leiaute: 17 arquivos em ordem.\r"
-                              "Arquivos gravados: 17 (8 com erros no log, 0 fora do leiaute); não gravados: 0."}));
+                              "Arquivos gravados: 17 (8 com erros no log, 0 fora do leiaute); não gravados: 0.\r"
+                              "Conferência entre arquivos: 8 regras em ordem."}));
         QCOMPARE(fileBarFull, QList<bool>(expected.size(), true));
         QCOMPARE(p2->maximum(), int(expected.size()));
         QCOMPARE(p2->value(), p2->maximum());
@@ -384,7 +385,10 @@ private slots:
         QCOMPARE(whileRunning, int(texts.size()));
         QVERIFY(texts.first().startsWith(QStringLiteral("Para efetuar a importação dos anexos para o Kelu")));
         QVERIFY2(texts.last().startsWith(QStringLiteral("Arquivos Gerados com")), qPrintable(texts.last()));
-        QVERIFY2(texts.last().endsWith(QStringLiteral("\nImportação do Anexo 05: importado.")), qPrintable(texts.last()));
+        // The imports' lines, then the files checked against one another, last.
+        QVERIFY2(texts.last().endsWith(QStringLiteral("\nImportação do Anexo 05: importado.\n"
+                                                      "Conferência entre arquivos: 2 regras em ordem.")),
+                 qPrintable(texts.last()));
         QVERIFY(!window.running());
     }
 

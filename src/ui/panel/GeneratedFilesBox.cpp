@@ -1,5 +1,6 @@
 #include "ui/panel/GeneratedFilesBox.h"
 
+#include "ui/panel/ReconciliationLine.h"
 #include "ui/panel/StateIcons.h"
 
 #include <QGridLayout>
@@ -124,6 +125,8 @@ GeneratedFilesBox::GeneratedFilesBox(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     layout->addLayout(listRow, 1);
+    reconciliation_ = new ReconciliationLine(this);
+    layout->addWidget(reconciliation_);
     layout->addSpacing(4);
     layout->addLayout(bottom);
 }

@@ -2,7 +2,8 @@
 // "Lista de Arquivos Gerados": the list of generated files (lstArqs) with the legend of
 // its state pictures, the two progress bars, current file (p1) and whole run (p2), and
 // the buttons "&Gerar Arquivos" (gerar), "&Histórico..." (historico), "Fecha&r"
-// (fechar) and "&Cancelar" (cancelar, enabled while a run works).
+// (fechar) and "&Cancelar" (cancelar, enabled while a run works); under the list, the
+// last run's reconciliation between files (LblConferencia).
 #include <QGroupBox>
 
 class QProgressBar;
@@ -10,6 +11,8 @@ class QPushButton;
 class QTreeWidget;
 
 namespace tcezq {
+
+class ReconciliationLine;
 
 class GeneratedFilesBox : public QGroupBox {
     Q_OBJECT
@@ -23,6 +26,7 @@ public:
     QPushButton* historyButton() const { return history_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* cancelButton() const { return cancel_; }
+    ReconciliationLine* reconciliationLine() const { return reconciliation_; }
 
     // The list never shows fewer rows than this without scrolling.
     static constexpr int kListRows = 6;
@@ -37,6 +41,7 @@ private:
     QPushButton* history_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    ReconciliationLine* reconciliation_ = nullptr;
 };
 
 } // namespace tcezq

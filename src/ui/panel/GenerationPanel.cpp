@@ -219,6 +219,7 @@ QGroupBox* GenerationPanel::newImportBox()
 
 QLineEdit* GenerationPanel::folderBox() const { return annexes_->folderBox(); }
 QTreeWidget* GenerationPanel::fileList() const { return files_->list(); }
+ReconciliationLine* GenerationPanel::reconciliationLine() const { return files_->reconciliationLine(); }
 QProgressBar* GenerationPanel::fileBar() const { return files_->fileBar(); }
 QProgressBar* GenerationPanel::overallBar() const { return files_->overallBar(); }
 

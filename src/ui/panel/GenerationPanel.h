@@ -25,6 +25,7 @@ namespace tcezq {
 class AnnexChoiceBox;
 class Dialogs;
 class GeneratedFilesBox;
+class ReconciliationLine;
 
 class GenerationPanel : public QFrame {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     // tabs and groups that would change the run or start another.
     QList<QWidget*> lockedBoxes() const;
     QList<QWidget*> lockedControls() const;
+    ReconciliationLine* reconciliationLine() const;
 
 signals:
     void generateClicked();

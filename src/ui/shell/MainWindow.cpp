@@ -25,6 +25,8 @@
 #include "ui/widgets/WaitWindow.h"
 #include "ui/maintenance/WindowParts.h"
 #include "ui/shell/WindowTable.h"
+#include "ui/panel/ReconciliationLine.h"
+#include "ui/panel/ReconciliationReportDialog.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -94,6 +96,9 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
     connect(panel_, &GenerationPanel::cancelClicked, this, &MainWindow::cancelRun);
     connect(panel_, &GenerationPanel::fundBoxLeft, this, &MainWindow::lookUpFund);
     connect(panel_, &GenerationPanel::fileListDoubleClicked, this, &MainWindow::openSelectedErrorLog);
+    connect(panel_->reconciliationLine(), &ReconciliationLine::doubleClicked, this, [this] {
+        showTextWindow(new ReconciliationReportDialog(panel_->reconciliationLine()->report(), dialogs_, this));
+    });
     connect(&session_, &Session::exerciseChanged, status_, &MainStatusBar::setExercise);
 
     newGenerationRun();
@@ -405,6 +410,8 @@ void MainWindow::runGeneration()
     }
     // Whatever happened, the window is usable again.
     lock_->unlock();
+    panel_->reconciliationLine()->showRun(result.reconciliationLine, result.reconciliationReport,
+                                            result.reconciliationFails);
     if (closeAfterRun_)
         QTimer::singleShot(0, this, &QWidget::close);
 
