@@ -174,7 +174,10 @@ int gerar(const QStringList& args, const std::atomic<bool>& stop)
     const int entityNumber = entity.toInt(&ok);
     if (!ok || entityNumber < 0 || entityNumber > 9999)
         return usage(QStringLiteral("--entidade deve ser um número (0 = consolidado)"));
+    // A relative --saida is the working folder's, as any path given on the command line.
     choices.outputFolder = opts.value(QStringLiteral("saida"));
+    if (!choices.outputFolder.isEmpty())
+        choices.outputFolder = QDir(choices.outputFolder).absolutePath() + QLatin1Char('/');
     QString error;
     if (opts.has(QStringLiteral("anexos"))) {
         if (!parseAnnexes(opts.value(QStringLiteral("anexos")), choices.annexes, error))

@@ -70,7 +70,8 @@ QList<ScopeReport> EveryScopeRun::run(const RunChoices& choices)
         const bool taken = QFileInfo::exists(QDir::cleanPath(parent)); // "file/" would not even exist
         dialogs_.message(MsgIcon::Error, QStringLiteral("Erro"),
                          (taken ? QStringLiteral("%1 não é uma pasta.") : QStringLiteral("A pasta %1 não existe."))
-                             .arg(QDir::toNativeSeparators(QDir::cleanPath(parent))));
+                             .arg(QDir::toNativeSeparators(taken ? QDir::cleanPath(parent)
+                                                                 : Session::localPath(choices.outputFolder))));
         worst_ = RunOutcome::Failed;
         return reports;
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -389,4 +390,40 @@ TEST(Cli, DamagedAndSpecialFilesAreNamedNeverACrashOrAHang)
     // The sound installation still runs.
     EXPECT_EQ(cliWithin(commands.first(), 60000).exitCode, 0);
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A database error reads the same with or without --detalhes; --detalhes adds, on
+// stderr, what lies behind it, which the detail log keeps either way.
+TEST(Cli, DetalhesShowsWhatLiesBehindADatabaseError)
+{
+    FixtureInstallation fx(2014);
+    fx.createDatabase(2014, kWriterTestBodies);
+    QTemporaryDir data;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const auto restore = qScopeGuard([&] {
+        if (before.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before);
+    });
+    const DamagedFile damaged(fx.databasePath(2014), Damage::Foreign);
+    const QStringList command{QStringLiteral("verificar"), QStringLiteral("--programa"), fx.programFolder()};
+
+    const Result plain = cli(command);
+    const Result detailed = cli(QStringList{command} << QStringLiteral("--detalhes"));
+    EXPECT_EQ(plain.exitCode, 2) << plain.err.toStdString();
+    EXPECT_EQ(detailed.exitCode, 2);
+    EXPECT_EQ(detailed.out, plain.out);
+    EXPECT_FALSE(plain.err.contains(QStringLiteral("Código do banco")));
+    for (const QString& part : {QStringLiteral("Erro de banco de dados"), QStringLiteral("Código do banco: "),
+                                QStringLiteral("Conexão: "), fx.databasePath(2014)})
+        EXPECT_TRUE(detailed.err.contains(part)) << part.toStdString() << "\n" << detailed.err.toStdString();
+    // What a person reads is in both, unchanged.
+    for (const QString& line : plain.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(detailed.err.contains(line)) << line.toStdString();
+
+    QFile log(data.filePath(QStringLiteral("tcezq/detalhes.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_GE(QString::fromUtf8(log.readAll()).count(QStringLiteral("Erro de banco de dados")), 2); // both runs
 }

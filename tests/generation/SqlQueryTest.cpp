@@ -63,8 +63,8 @@ TEST(SqlQuery, AFailedStatementKeepsItsContextAndLogsIt)
     };
     const QList<Case> cases{
         {"a table that is not there", QStringLiteral("SELECT * FROM NO_SUCH_TABLE WHERE X = ?"), {}},
-        {"a value the column cannot take", QStringLiteral("SELECT CAST(? AS INTEGER) FROM CADCLI"),
-         {QStringLiteral("segredo-nao-logado")}},
+        {"a division by zero while rows are read", QStringLiteral("SELECT 1 / (? - ?) FROM RDB$DATABASE"),
+         {734521, 734521}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +73,9 @@ TEST(SqlQuery, AFailedStatementKeepsItsContextAndLogsIt)
         if (prepared) {
             for (int i = 0; i < c.values.size(); ++i)
                 plain.bindValue(i, c.values[i]);
-            plain.exec();
+            if (plain.exec())
+                while (plain.next()) {
+                }
         }
         const QString shownBefore = plain.lastError().text();
         try {
@@ -98,7 +100,7 @@ TEST(SqlQuery, AFailedStatementKeepsItsContextAndLogsIt)
     EXPECT_TRUE(text.contains(QStringLiteral("Comando: SELECT * FROM NO_SUCH_TABLE WHERE X = ?")));
     EXPECT_TRUE(text.contains(QStringLiteral("Código do banco: ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Conexão: ") + fx.connectionName()));
-    EXPECT_FALSE(text.contains(QStringLiteral("segredo-nao-logado")));
+    EXPECT_FALSE(text.contains(QStringLiteral("734521")));
 }
 
 // The log keeps to its size: a full file becomes "<file>.1" and a new one starts.

@@ -3,6 +3,8 @@
 #include "ui/shell/PackageInfoDialog.h"
 #include "ui/widgets/QtDialogs.h"
 #include "ui/panel/QtProgress.h"
+#include "ui/widgets/TextFileWindow.h"
+#include "platform/DetailLog.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -10,7 +12,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -219,6 +223,39 @@ private slots:
         QVERIFY(wasVisible);
         QVERIFY(!dialog.isVisible());
         QVERIFY((centre - screenCentre).manhattanLength() <= 2);
+    }
+
+    // "Registro de detalhes" opens the detail log in the program's viewer, accented
+    // text intact; with nothing logged yet it says so.
+    void packageWindowOpensTheDetailLog()
+    {
+        QTemporaryDir folder;
+        const QString log = folder.filePath(QStringLiteral("detalhes.log"));
+        DetailLog::setFile(log);
+        const auto forget = qScopeGuard([] { DetailLog::setFile(QString()); });
+
+        PackageInfoDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* button = dialog.findChild<QPushButton*>(QStringLiteral("BtnDetalhes"));
+        QVERIFY(button);
+        QString told;
+        whenModalShows([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                told = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!told.isEmpty());
+        QVERIFY(told.contains(QStringLiteral("registro de detalhes está vazio")));
+
+        DetailLog::record(QStringLiteral("Erro de banco de dados"), {QStringLiteral("Mensagem: conexão perdida")});
+        QTest::mouseClick(button, Qt::LeftButton);
+        TextFileWindow* viewer = nullptr;
+        QTRY_VERIFY((viewer = dialog.findChild<TextFileWindow*>()) != nullptr);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->text().contains(QStringLiteral("Mensagem: conexão perdida")));
     }
 };
 

@@ -9,6 +9,11 @@ ReconciliationLine::ReconciliationLine(QWidget* parent) : QLabel(parent)
     setObjectName(QStringLiteral("LblConferencia"));
     setToolTip(QStringLiteral("Clique duas vezes para ver a conferência entre arquivos regra a regra."));
     setTextFormat(Qt::PlainText);
+    // Its room stays when it is hidden: the list above keeps its height when a run
+    // ends and the line appears.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     hide();
 }
 
