@@ -141,9 +141,11 @@ PackageInfoDialog::PackageInfoDialog(const QString& programFolder, QWidget* pare
     // The detail log: what lies behind the database errors the program has shown.
     QPushButton* detail = buttons->addButton(QStringLiteral("Registro de &detalhes"), QDialogButtonBox::ActionRole);
     detail->setObjectName(QStringLiteral("BtnDetalhes"));
+    detail->setAutoDefault(false);
     connect(detail, &QPushButton::clicked, this, &PackageInfoDialog::openDetailLog);
     QPushButton* close = buttons->addButton(QStringLiteral("Fecha&r"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BtnFechar"));
+    close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
