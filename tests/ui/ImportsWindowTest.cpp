@@ -1,6 +1,7 @@
 // The window's side of the court-database imports: the please-wait window, the Annex
 // 03 choice box, the path window CourtDatabasePathWindow, and the import boxes of the panel
 // driving the imports of a run.
+#include "ModalWindows.h"
 #include "RecordingDialogs.h"
 #include "WindowHelpers.h"
 #include "FixtureInstallation.h"
@@ -37,16 +38,6 @@ const QString kClient = QStringLiteral(
     "INSERT INTO CADCLI (ID, EMPRESA, MEXER, CGC) VALUES (1, 1, '2014', '12.345.678/0001-95');"
     "INSERT INTO TABEMPRESA (EMPRESA, NOME, COD_TCE) VALUES (1, 'PREFEITURA MUNICIPAL DE VALE QUIETO', '0101');");
 const QString kSection = QStringLiteral("KELU2014 12.345.678/0001-95");
-
-void whenModalShows(std::function<void(QWidget*)> check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = nullptr;
-        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 3000))
-            qWarning("no modal window appeared");
-        check(modal);
-    });
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The program in Portuguese: Qt's own texts from its pt_BR translations (standard
 // buttons, the folder dialog), the question boxes naming their buttons themselves, the
 // pt_BR locale in the main window's caption, and "Package Information" filled.
+#include "ModalWindows.h"
 #include "WindowHelpers.h"
 
 #include "ui/shell/BuildInfo.h"
@@ -29,16 +30,6 @@ using namespace tcezq;
 using namespace tcezq::test;
 
 namespace {
-
-void whenModalShows(std::function<void(QWidget*)> check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = nullptr;
-        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 3000))
-            qWarning("no modal window appeared");
-        check(modal);
-    });
-}
 
 QString withoutMnemonic(QString text)
 {

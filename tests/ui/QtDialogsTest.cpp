@@ -1,5 +1,6 @@
 // The desktop implementations of Dialogs and Progress, and the "Package Information"
 // window.
+#include "ModalWindows.h"
 #include "ui/shell/PackageInfoDialog.h"
 #include "ui/widgets/QtDialogs.h"
 #include "ui/panel/QtProgress.h"
@@ -22,21 +23,7 @@
 #include <functional>
 
 using namespace tcezq;
-
-namespace {
-
-// Runs check on the modal box once it is up (the box is still open when check runs).
-void whenModalShows(std::function<void(QWidget*)> check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = nullptr;
-        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 3000))
-            qWarning("no modal window appeared");
-        check(modal);
-    });
-}
-
-} // namespace
+using tcezq::test::whenModalShows;
 
 class TestQtDialogs : public QObject {
     Q_OBJECT
