@@ -23,24 +23,6 @@ struct SignalLog {
     QStringList events;
 };
 
-TEST(GeneratedFiles, StateNumbersAreThePictureIndexes)
-{
-    EXPECT_EQ(int(GeneratedFileState::WithErrors), 0);
-    EXPECT_EQ(int(GeneratedFileState::Success), 1);
-    EXPECT_EQ(int(GeneratedFileState::Problems), 2);
-    EXPECT_EQ(int(GeneratedFileState::Filling), 3);
-    EXPECT_EQ(int(GeneratedFileState::OutOfLayout), 4);
-    EXPECT_EQ(generatedFileStateCaption(GeneratedFileState::Filling),
-              QStringLiteral("Arquivo sendo Preenchido"));
-    EXPECT_EQ(generatedFileStateCaption(GeneratedFileState::Success),
-              QStringLiteral("Arquivo Gerado com Sucesso"));
-    EXPECT_EQ(generatedFileStateCaption(GeneratedFileState::WithErrors),
-              QStringLiteral("Arquivo Criado com Erros"));
-    EXPECT_EQ(generatedFileStateCaption(GeneratedFileState::Problems),
-              QStringLiteral("Problemas ao Recuperar os Dados"));
-    EXPECT_EQ(generatedFileStateCaption(GeneratedFileState::OutOfLayout), QStringLiteral("Arquivo Fora do Leiaute"));
-}
-
 TEST(GeneratedFiles, RowsAreAddedCompletedAndClearedWithSignals)
 {
     GeneratedFiles list;

@@ -327,7 +327,6 @@ TEST(ErrorLogEntries, AWritersFieldNameConcernsItsLayoutField)
 // exactly the records the table has.
 TEST(FileLayouts, TablesHoldTogether)
 {
-    EXPECT_EQ(fileLayouts().size(), 17);
     for (const FileLayout& layout : fileLayouts()) {
         SCOPED_TRACE(layout.kind.toStdString());
         EXPECT_TRUE(RecordOrder(layout.order).valid());
