@@ -25,16 +25,16 @@ QString columnText(const SqlQuery& q, const QString& column)
 // The first row of the statement for those values, read once per values: false when
 // it returns no row.
 bool firstRow(Authorizer::Answer& answer, const QSqlDatabase& db, const QString& sql, const QVariantList& values,
-              const QString& nome, const QString& cargo, const QString& cpf, AuthorizerInfo& row)
+              const QString& name, const QString& position, const QString& taxId, AuthorizerInfo& row)
 {
     if (!answer.asked || answer.values != values) {
         SqlQuery q(db, sql);
         q.exec(values);
         answer = Authorizer::Answer{true, values, q.next(), {}};
         if (answer.found) {
-            answer.row.nome = columnText(q, nome);
-            answer.row.cargo = columnText(q, cargo);
-            answer.row.cpf = cpf.isEmpty() ? QString() : columnText(q, cpf);
+            answer.row.name = columnText(q, name);
+            answer.row.position = columnText(q, position);
+            answer.row.taxId = taxId.isEmpty() ? QString() : columnText(q, taxId);
         }
     }
     row = answer.row;
@@ -56,7 +56,7 @@ Authorizer::Authorizer(const QSqlDatabase& db) : db_(db) {}
 
 Authorizer::~Authorizer() = default;
 
-const AuthorizerInfo* Authorizer::unit(const QString& codLo)
+const AuthorizerInfo* Authorizer::unit(const QString& unitCode)
 {
     if (!unitsRead_) {
         SqlQuery q(db_, kUnitSql);
@@ -67,89 +67,89 @@ const AuthorizerInfo* Authorizer::unit(const QString& codLo)
                            columnText(q, QStringLiteral("CPF"))});
         unitsRead_ = true;
     }
-    const auto it = units_.constFind(withoutTrailingBlanks(codLo));
+    const auto it = units_.constFind(withoutTrailingBlanks(unitCode));
     return it == units_.constEnd() ? nullptr : &it.value();
 }
 
-AuthorizerInfo Authorizer::find(const QDate& data, const QString& codLo, int entidade)
+AuthorizerInfo Authorizer::find(const QDate& date, const QString& unitCode, int entity)
 {
     AuthorizerInfo result;
-    bool nome = false, cargo = false, cpf = false; // attribute settled
+    bool name = false, position = false, taxId = false; // attribute settled
 
     // 1. The entity's authorisation period in force on the date.
     AuthorizerInfo row;
-    if (entidade > 0 && data.isValid()
-        && firstRow(period_, db_, kPeriodSql, {data, data, entidade}, QStringLiteral("AUTORIZADOR_NOME"),
+    if (entity > 0 && date.isValid()
+        && firstRow(period_, db_, kPeriodSql, {date, date, entity}, QStringLiteral("AUTORIZADOR_NOME"),
                     QStringLiteral("AUTORIZADOR_CARGO"), QStringLiteral("CPF"), row)) {
-        takeIfNotBlank(result.nome, nome, row.nome);
-        takeIfNotBlank(result.cargo, cargo, row.cargo);
-        takeIfNotBlank(result.cpf, cpf, row.cpf);
+        takeIfNotBlank(result.name, name, row.name);
+        takeIfNotBlank(result.position, position, row.position);
+        takeIfNotBlank(result.taxId, taxId, row.taxId);
     }
-    if (nome && cargo && cpf)
+    if (name && position && taxId)
         return result;
 
     // 2. The authoriser registered for the unit.
-    if (const AuthorizerInfo* u = blank(codLo) ? nullptr : unit(codLo)) {
-        takeIfNotBlank(result.nome, nome, u->nome);
-        takeIfNotBlank(result.cargo, cargo, u->cargo);
-        takeIfNotBlank(result.cpf, cpf, u->cpf);
+    if (const AuthorizerInfo* u = blank(unitCode) ? nullptr : unit(unitCode)) {
+        takeIfNotBlank(result.name, name, u->name);
+        takeIfNotBlank(result.position, position, u->position);
+        takeIfNotBlank(result.taxId, taxId, u->taxId);
     }
-    if (nome && cargo && cpf)
+    if (name && position && taxId)
         return result;
 
     // 3. The entity's own expense authoriser, blank or not.
-    if (entidade > 0
-        && firstRow(entity_, db_, kEntitySql, {entidade}, QStringLiteral("NOME_ORDENA"),
+    if (entity > 0
+        && firstRow(entity_, db_, kEntitySql, {entity}, QStringLiteral("NOME_ORDENA"),
                     QStringLiteral("CARGO_ORDENA"), QStringLiteral("CPF_ORDENA"), row)) {
-        if (!nome)
-            result.nome = row.nome;
-        if (!cargo)
-            result.cargo = row.cargo;
-        if (!cpf)
-            result.cpf = row.cpf;
+        if (!name)
+            result.name = row.name;
+        if (!position)
+            result.position = row.position;
+        if (!taxId)
+            result.taxId = row.taxId;
     }
 
     // 4. While still blank, the client record's authoriser (it has no CPF).
-    if (blank(result.nome) || blank(result.cargo) || blank(result.cpf)) {
+    if (blank(result.name) || blank(result.position) || blank(result.taxId)) {
         if (firstRow(client_, db_, kClientSql, {}, QStringLiteral("AUTORIZN"), QStringLiteral("AUTORIZC"), QString(),
                      row)) {
-            if (blank(result.nome))
-                result.nome = row.nome;
-            if (blank(result.cargo))
-                result.cargo = row.cargo;
-            if (blank(result.cpf))
-                result.cpf = row.cpf;
+            if (blank(result.name))
+                result.name = row.name;
+            if (blank(result.position))
+                result.position = row.position;
+            if (blank(result.taxId))
+                result.taxId = row.taxId;
         }
     }
     return result;
 }
 
-QString Authorizer::authorizerFor(const QString& campo, const QDate& data, const QString& codLo, int entidade)
+QString Authorizer::authorizerFor(const QString& attribute, const QDate& date, const QString& unitCode, int entity)
 {
-    const AuthorizerInfo a = find(data, codLo, entidade);
-    if (campo == QLatin1String("NOME"))
-        return a.nome;
-    if (campo == QLatin1String("CARGO"))
-        return a.cargo;
-    if (campo == QLatin1String("CPF"))
-        return a.cpf;
+    const AuthorizerInfo a = find(date, unitCode, entity);
+    if (attribute == QLatin1String("NOME"))
+        return a.name;
+    if (attribute == QLatin1String("CARGO"))
+        return a.position;
+    if (attribute == QLatin1String("CPF"))
+        return a.taxId;
     return QString();
 }
 
-QList<NamedSql> Authorizer::statements(const QDate& data, int entidade)
+QList<NamedSql> Authorizer::statements(const QDate& date, int entity)
 {
     return {
-        {QStringLiteral("Authoriser by period"), {kPeriodSql, {data, data, entidade}}},
+        {QStringLiteral("Authoriser by period"), {kPeriodSql, {date, date, entity}}},
         {QStringLiteral("Authorisers of the units"), {kUnitSql, {}}},
-        {QStringLiteral("Authoriser of the entity"), {kEntitySql, {entidade}}},
+        {QStringLiteral("Authoriser of the entity"), {kEntitySql, {entity}}},
         {QStringLiteral("Authoriser of the client record"), {kClientSql, {}}},
     };
 }
 
-QString authorizerFor(const QSqlDatabase& db, const QString& campo, const QDate& data, const QString& codLo,
-                            int entidade)
+QString authorizerFor(const QSqlDatabase& db, const QString& attribute, const QDate& date, const QString& unitCode,
+                            int entity)
 {
-    return Authorizer(db).authorizerFor(campo, data, codLo, entidade);
+    return Authorizer(db).authorizerFor(attribute, date, unitCode, entity);
 }
 
 } // namespace tcezq

@@ -29,9 +29,9 @@ namespace tcezq {
 
 // What the files carry of an authoriser; empty texts where nothing was found.
 struct AuthorizerInfo {
-    QString nome;
-    QString cargo;
-    QString cpf;
+    QString name;
+    QString position;
+    QString taxId;
 };
 
 class Authorizer {
@@ -43,13 +43,13 @@ public:
 
     // The three attributes for a unit (CODLO) of an entity (0: the consolidated body)
     // on a date (a null date: none given).
-    AuthorizerInfo find(const QDate& data, const QString& codLo, int entidade);
+    AuthorizerInfo find(const QDate& date, const QString& unitCode, int entity);
 
-    // One attribute: campo is "NOME", "CARGO" or "CPF" (any other gives an empty text).
-    QString authorizerFor(const QString& campo, const QDate& data, const QString& codLo, int entidade);
+    // One attribute: attribute is "NOME", "CARGO" or "CPF" (any other gives an empty text).
+    QString authorizerFor(const QString& attribute, const QDate& date, const QString& unitCode, int entity);
 
     // The statements the look-ups send, with sample values.
-    static QList<NamedSql> statements(const QDate& data, int entidade);
+    static QList<NamedSql> statements(const QDate& date, int entity);
 
     // A look-up's first row for the values it was last run with.
     struct Answer {
@@ -60,7 +60,7 @@ public:
     };
 
 private:
-    const AuthorizerInfo* unit(const QString& codLo);
+    const AuthorizerInfo* unit(const QString& unitCode);
 
     QSqlDatabase db_;
     Answer period_, entity_, client_;
@@ -69,7 +69,7 @@ private:
 };
 
 // A one-off look-up over the accounting connection (prepares its statements each time).
-QString authorizerFor(const QSqlDatabase& db, const QString& campo, const QDate& data, const QString& codLo,
-                            int entidade);
+QString authorizerFor(const QSqlDatabase& db, const QString& attribute, const QDate& date, const QString& unitCode,
+                            int entity);
 
 } // namespace tcezq

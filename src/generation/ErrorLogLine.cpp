@@ -2,9 +2,9 @@
 
 namespace tcezq {
 
-QString errorDescription(int erro)
+QString errorDescription(int code)
 {
-    switch (erro) {
+    switch (code) {
     case 1:
         return QStringLiteral("Campo Vazio");
     case 2:
@@ -22,22 +22,22 @@ QString errorDescription(int erro)
     }
 }
 
-QString errorLogLine(const QString& reg, qint64 seq, const QString& tabela, const QString& campo,
-                     int erro)
+QString errorLogLine(const QString& record, qint64 sequence, const QString& table, const QString& field,
+                     int code)
 {
-    const QString start = QStringLiteral("Registro:") + reg + QStringLiteral(" Sequência:")
-                          + QString::number(seq);
-    if (erro == 7)
-        return start + QStringLiteral(" Erro: ") + campo + QStringLiteral(" Nº ") + tabela
+    const QString start = QStringLiteral("Registro:") + record + QStringLiteral(" Sequência:")
+                          + QString::number(sequence);
+    if (code == 7)
+        return start + QStringLiteral(" Erro: ") + field + QStringLiteral(" Nº ") + table
                + QStringLiteral(" Inválido");
-    return start + QStringLiteral(" Erro:") + QString::number(erro)
-           + QStringLiteral(" Descrição do Erro: ") + errorDescription(erro)
-           + QStringLiteral("(Campo:") + campo + QLatin1Char(')');
+    return start + QStringLiteral(" Erro:") + QString::number(code)
+           + QStringLiteral(" Descrição do Erro: ") + errorDescription(code)
+           + QStringLiteral("(Campo:") + field + QLatin1Char(')');
 }
 
-QString errorLogLine(int reg, qint64 seq, const QString& tabela, const QString& campo, int erro)
+QString errorLogLine(int record, qint64 sequence, const QString& table, const QString& field, int code)
 {
-    return errorLogLine(QString::number(reg), seq, tabela, campo, erro);
+    return errorLogLine(QString::number(record), sequence, table, field, code);
 }
 
 } // namespace tcezq

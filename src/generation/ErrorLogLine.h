@@ -10,18 +10,18 @@ namespace tcezq {
 // 4 "Informação do Registro Inválida", 5 "Código da Receita não pode Receber
 // Movimento", 6 "Receita Realizada no Exercício inferior a do Bimestre"; any other
 // code has an empty description.
-QString errorDescription(int erro);
+QString errorDescription(int code);
 
-// reg: the record type or label; seq: the line sequence number of the line
-// concerned; tabela and campo name the table or subject and the field. Code 7 (an
+// record: the record type or label; sequence: the line sequence number of the line
+// concerned; table and field name the table or subject and the field. Code 7 (an
 // invalid tax number) has its own form:
-//   "Registro:" reg " Sequência:" seq " Erro: " campo " Nº " tabela " Inválido"
+//   "Registro:" record " Sequência:" sequence " Erro: " field " Nº " table " Inválido"
 // every other code:
-//   "Registro:" reg " Sequência:" seq " Erro:" erro " Descrição do Erro: "
-//   description "(Campo:" campo ")"
+//   "Registro:" record " Sequência:" sequence " Erro:" code " Descrição do Erro: "
+//   description "(Campo:" field ")"
 // Numbers are plain decimal, without padding.
-QString errorLogLine(const QString& reg, qint64 seq, const QString& tabela, const QString& campo,
-                     int erro);
-QString errorLogLine(int reg, qint64 seq, const QString& tabela, const QString& campo, int erro);
+QString errorLogLine(const QString& record, qint64 sequence, const QString& table, const QString& field,
+                     int code);
+QString errorLogLine(int record, qint64 sequence, const QString& table, const QString& field, int code);
 
 } // namespace tcezq

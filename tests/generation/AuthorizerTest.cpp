@@ -110,9 +110,9 @@ TEST_F(AuthorizerTest, FindsTheThreeAttributesOfEachUnit)
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.codLo);
         const AuthorizerInfo info = a.find(kMarch, QString::fromLatin1(e.codLo), e.entidade);
-        EXPECT_EQ(info.nome, e.info.nome);
-        EXPECT_EQ(info.cargo, e.info.cargo);
-        EXPECT_EQ(info.cpf, e.info.cpf);
+        EXPECT_EQ(info.name, e.info.name);
+        EXPECT_EQ(info.position, e.info.position);
+        EXPECT_EQ(info.taxId, e.info.taxId);
     }
 }
 

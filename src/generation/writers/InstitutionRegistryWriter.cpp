@@ -252,9 +252,9 @@ void RegistryFile::writeBody()
         const AuthorizerInfo a = authorizer.find(today, codlo, entidade);
         LineFields l(f_, QStringLiteral("4"));
         line(fieldsInOrder({QStringLiteral("4"),
-                   l.digits(taxDigits(a.cpf), QStringLiteral("CPF"), 11),
-                   l.text(a.nome, QStringLiteral("NOME"), 100),
-                   l.text(a.cargo, QStringLiteral("CARGO"), 30),
+                   l.digits(taxDigits(a.taxId), QStringLiteral("CPF"), 11),
+                   l.text(a.name, QStringLiteral("NOME"), 100),
+                   l.text(a.position, QStringLiteral("CARGO"), 30),
                    QStringLiteral("3"),
                    spaces(20),
                    spaces(50),
