@@ -16,22 +16,22 @@ namespace {
 const QString kBack = QStringLiteral("\\");
 
 // Ano as a number, failing the way a text-to-integer conversion does.
-qint64 yearOf(const QString& ano)
+qint64 yearOf(const QString& yearText)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
     bool ok = false;
     qint64 year = 0;
-    if (number.match(ano).hasMatch())
-        year = ano.toLongLong(&ok);
+    if (number.match(yearText).hasMatch())
+        year = yearText.toLongLong(&ok);
     if (!ok || year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max())
-        throw AppError(QStringLiteral("'") + ano + QStringLiteral("' is not a valid integer value"));
+        throw AppError(QStringLiteral("'") + yearText + QStringLiteral("' is not a valid integer value"));
     return year;
 }
 
 // "Ano" minus years, written back in decimal.
-QString yearsBack(const QString& ano, qint64 years)
+QString yearsBack(const QString& yearText, qint64 years)
 {
-    return QString::number(yearOf(ano) - years);
+    return QString::number(yearOf(yearText) - years);
 }
 
 // The n of "DA<n>" / "BA<n>": the digits after the two letters; 1 without them.

@@ -33,7 +33,7 @@ ErrorTranslator::ErrorTranslator(Dialogs& dialogs, LockCheck lockCheck)
 bool ErrorTranslator::translate(const QString& e)
 {
     const QString up = asciiUpper(e);
-    const QString erro = QStringLiteral("Erro");
+    const QString errorTitle = QStringLiteral("Erro");
     const QString atencao = QStringLiteral("Atenção!!! ") + CR + CR;
     bool matched = false;
 
@@ -49,7 +49,7 @@ bool ErrorTranslator::translate(const QString& e)
 
     if (int pos = up.indexOf(QLatin1String("VALOR_MENOR_ANULADO")); pos >= 0) {
         matched = true;
-        dialogs_.message(MsgIcon::Error, erro,
+        dialogs_.message(MsgIcon::Error, errorTitle,
                          atencao
                              + QStringLiteral("Erro de checagem! Com essa alteração o valor poderá ficar negativo "
                                               "devido já existir uma anulação! ")
@@ -59,7 +59,7 @@ bool ErrorTranslator::translate(const QString& e)
 
     if (int pos = up.indexOf(QLatin1String("FK_")); pos >= 0) {
         matched = true;
-        dialogs_.message(MsgIcon::Error, erro,
+        dialogs_.message(MsgIcon::Error, errorTitle,
                          atencao
                              + QStringLiteral("Existem Registros que dependem do Registro que você está tentando "
                                               "alterar ou excluir...")
@@ -69,21 +69,21 @@ bool ErrorTranslator::translate(const QString& e)
 
     if (up.contains(QLatin1String("UNIQUE INDEX")) || up.contains(QLatin1String("PK_"))) {
         matched = true;
-        dialogs_.message(MsgIcon::Error, erro,
+        dialogs_.message(MsgIcon::Error, errorTitle,
                          atencao + QStringLiteral("Violação de Chave Primária! Registro já Existe...") + CR + CR
                              + QStringLiteral("A Operação será cancelada.") + CR + up);
     }
 
     if (up.contains(QLatin1String("MUST HAVE A VALUE"))) {
         matched = true;
-        dialogs_.message(MsgIcon::Error, erro,
+        dialogs_.message(MsgIcon::Error, errorTitle,
                          atencao + QStringLiteral("Campo de Preencimento Obrigatório!!!") + CR + CR
                              + QStringLiteral("Favor Informar um Valor"));
     }
 
     if (up.contains(QLatin1String("COLUMN UNKNOWN"))) {
         matched = true;
-        dialogs_.message(MsgIcon::Error, erro,
+        dialogs_.message(MsgIcon::Error, errorTitle,
                          atencao + QStringLiteral("Campo não encontrado na Tabela do Banco de Dados...") + CR
                              + QStringLiteral("Efetuar Atualização do TABDEF...") + CR + CR
                              + QStringLiteral("Pode ser Necessário Atualizar o Banco do Exercicio Anterior") + CR
@@ -99,7 +99,7 @@ bool ErrorTranslator::translate(const QString& e)
         } else {
             matched = true;
             if (lock.bloqBanco == QLatin1String("S")) {
-                dialogs_.message(MsgIcon::Error, erro,
+                dialogs_.message(MsgIcon::Error, errorTitle,
                                  atencao
                                      + QStringLiteral("Operação não permitida, banco de dados bloqueado para "
                                                       "manutenção!")
@@ -108,13 +108,13 @@ bool ErrorTranslator::translate(const QString& e)
                                      + QStringLiteral("Mensagem do usuário: ") + lock.bloqMsg + CR + CR
                                      + QStringLiteral("Erro:") + e);
             } else {
-                dialogs_.message(MsgIcon::Error, erro, e);
+                dialogs_.message(MsgIcon::Error, errorTitle, e);
             }
         }
     }
 
     if (!matched)
-        dialogs_.message(MsgIcon::Error, erro, QStringLiteral("Ocorreram Problemas...") + CR + e);
+        dialogs_.message(MsgIcon::Error, errorTitle, QStringLiteral("Ocorreram Problemas...") + CR + e);
     return true;
 }
 

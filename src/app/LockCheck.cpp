@@ -24,8 +24,8 @@ LockState readLockState(const QString& programFolder)
     try {
         const DirectoryResolver resolver(programFolder);
         const IniFile ini(resolver.iniPath());
-        const QString ano = ini.value(QStringLiteral("QUBA"), QStringLiteral("Ano"));
-        const QString database = toLocalPath(resolver.resolve(QStringLiteral("B")) + QStringLiteral("QUBA") + ano
+        const QString yearText = ini.value(QStringLiteral("QUBA"), QStringLiteral("Ano"));
+        const QString database = toLocalPath(resolver.resolve(QStringLiteral("B")) + QStringLiteral("QUBA") + yearText
                                              + QStringLiteral(".FDB"));
         QSqlDatabase db = openAccountingDatabase(name, database, ConnectionParams::fromIni(ini));
         {

@@ -28,11 +28,11 @@ QStringList entityItems(const QSqlDatabase& db)
     const QString sql = QStringLiteral("SELECT * FROM TABEMPRESA");
     if (!q.exec(sql))
         throw plainDatabaseError(q.lastError(), sql, db);
-    const int empresa = q.record().indexOf(QStringLiteral("EMPRESA"));
+    const int entityColumn = q.record().indexOf(QStringLiteral("EMPRESA"));
     const int nome = q.record().indexOf(QStringLiteral("NOME"));
     while (q.next()) {
         // The entity number rounded to a whole number, at least four digits.
-        const double number = q.value(empresa).toString().toDouble();
+        const double number = q.value(entityColumn).toString().toDouble();
         const qlonglong whole = std::llround(number);
         QString digits = QString::number(std::llabs(whole)).rightJustified(4, QLatin1Char('0'));
         if (whole < 0)
@@ -57,13 +57,13 @@ QStringList configurationProblems(const Session& session)
     if (!QFileInfo(ini).isReadable())
         return {QStringLiteral("Arquivo de configuração sem permissão de leitura: ") + ini};
     const IniFile file(ini);
-    const QString ano = file.value(QStringLiteral("QUBA"), QStringLiteral("Ano")).trimmed();
+    const QString yearText = file.value(QStringLiteral("QUBA"), QStringLiteral("Ano")).trimmed();
     bool ok = false;
-    const int year = ano.toInt(&ok);
-    if (ano.isEmpty())
+    const int year = yearText.toInt(&ok);
+    if (yearText.isEmpty())
         problems << QStringLiteral("A chave Ano da seção [QUBA] de %1 está vazia.").arg(ini);
-    else if (!ok || year < 1900 || year > 9999 || ano.size() != 4)
-        problems << QStringLiteral("A chave Ano da seção [QUBA] de %1 não é um ano válido: '%2'.").arg(ini, ano);
+    else if (!ok || year < 1900 || year > 9999 || yearText.size() != 4)
+        problems << QStringLiteral("A chave Ano da seção [QUBA] de %1 não é um ano válido: '%2'.").arg(ini, yearText);
     if (file.value(QStringLiteral("QUBA"), QStringLiteral("Caminho_Base_Dados")).trimmed().isEmpty())
         problems << QStringLiteral("A chave Caminho_Base_Dados da seção [QUBA] de %1 está vazia.").arg(ini);
     return problems;

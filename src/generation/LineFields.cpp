@@ -18,9 +18,9 @@ LineFields::LineFields(SubmissionFile& file, QString record, qint64 sequence)
 {
 }
 
-void LineFields::log(const QString& campo, int erro)
+void LineFields::log(const QString& field, int code)
 {
-    file_.logProblem(record_, seq_, QString(), campo, erro);
+    file_.logProblem(record_, seq_, QString(), field, code);
 }
 
 QString LineFields::clean(const QString& value, const QString& name)

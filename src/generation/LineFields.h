@@ -59,7 +59,7 @@ public:
 
 private:
     QString clean(const QString& value, const QString& name);
-    void log(const QString& campo, int erro = 4);
+    void log(const QString& field, int code = 4);
 
     SubmissionFile& file_;
     QString record_;

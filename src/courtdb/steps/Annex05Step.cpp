@@ -44,8 +44,8 @@ protected:
                 b = courtValue(doc_.value(row, bimAnt));
                 c = courtValue(doc_.value(row, bimAtual));
             } else if (f == 22) {
-                const int valor = documentColumn(target_, QStringLiteral("valor"));
-                c = target_.isEmpty() ? QVariant(0) : courtValue(target_.value(0, valor));
+                const int amountColumn = documentColumn(target_, QStringLiteral("valor"));
+                c = target_.isEmpty() ? QVariant(0) : courtValue(target_.value(0, amountColumn));
             }
             insert.insert({env.reference(), f, a, b, c}, QStringLiteral("campo %1").arg(f));
         }

@@ -76,19 +76,19 @@ SqlText yearAdvancesQuery(const RunContext& c)
 
 // An advance of the bimester the advance query leaves out, to be named in the log.
 struct LeftOut {
-    QVariant empenho;
-    qint64 chave = 0;
-    bool semFicha = false, semFornecedor = false, semOrgao = false;
+    QVariant commitment;
+    qint64 key = 0;
+    bool noBudgetLine = false, noSupplier = false, noUnit = false;
 };
 
 // The order the log names them in: by number (a missing number first), then by key.
 bool namedBefore(const LeftOut& a, const LeftOut& b)
 {
-    if (a.empenho.isNull() != b.empenho.isNull())
-        return a.empenho.isNull();
-    if (!a.empenho.isNull() && a.empenho.toLongLong() != b.empenho.toLongLong())
-        return a.empenho.toLongLong() < b.empenho.toLongLong();
-    return a.chave < b.chave;
+    if (a.commitment.isNull() != b.commitment.isNull())
+        return a.commitment.isNull();
+    if (!a.commitment.isNull() && a.commitment.toLongLong() != b.commitment.toLongLong())
+        return a.commitment.toLongLong() < b.commitment.toLongLong();
+    return a.key < b.key;
 }
 
 // The returns recorded so far of the advances the advance query lists, whatever their
@@ -146,9 +146,9 @@ void AdvancesWriter::writeBody(RunContext& c)
             const LeftOut a{rows.value(YrEmpenho), rows.value(YrChave).toLongLong(),
                             rows.value(YrSemFicha).toInt() == 1, rows.value(YrSemFornecedor).toInt() == 1,
                             rows.value(YrSemOrgao).toInt() == 1};
-            if (inBimester && inScope && !a.semFornecedor && !a.semOrgao)
+            if (inBimester && inScope && !a.noSupplier && !a.noUnit)
                 ++total;
-            else if (inBimester && (a.semFicha || (inScope && (a.semFornecedor || a.semOrgao))))
+            else if (inBimester && (a.noBudgetLine || (inScope && (a.noSupplier || a.noUnit))))
                 leftOut.append(a);
             p.pump();
         }
@@ -185,15 +185,15 @@ void AdvancesWriter::writeBody(RunContext& c)
     advances.exec(aq.values);
     while (advances.next()) {
         const qint64 seq = f.seq();
-        const QString empenho = columnText(advances.value(Empenho));
+        const QString commitment = columnText(advances.value(Empenho));
         LineFields l(f, QStringLiteral("1"));
         const QString processo = l.text(columnText(advances.value(Processo)), QStringLiteral("PROCESSO"), 20);
         const QString cpf = l.text(without(columnText(advances.value(Cpf)), QStringLiteral(".-")), QStringLiteral("CPF"), 11);
         if (isBlank(processo))
-            f.logProblem(1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + empenho, 1);
+            f.logProblem(1, seq, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO ") + commitment, 1);
         if (isBlank(cpf))
             f.logProblem(1, seq, QStringLiteral("FORNECEDOR"),
-                       QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho, 1);
+                       QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + commitment, 1);
         line(fieldsInOrder({QStringLiteral("1"),
                    c.period.code,
                    c.year,
@@ -207,7 +207,7 @@ void AdvancesWriter::writeBody(RunContext& c)
                    l.text(columnText(advances.value(Matricula)), QStringLiteral("MATRICULA"), 20),
                    l.text(columnText(advances.value(Cargo)), QStringLiteral("CARGO"), 40),
                    l.text(columnText(advances.value(DataConcessao)), QStringLiteral("DATA DA CONCESSAO"), 10),
-                   l.text(empenho, QStringLiteral("EMPENHO"), 12),
+                   l.text(commitment, QStringLiteral("EMPENHO"), 12),
                    l.money(advances.value(ValorSuprimento), QStringLiteral("VALOR DO SUPRIMENTO"), 14),
                    spaces(4)}));
 
@@ -241,14 +241,14 @@ void AdvancesWriter::writeBody(RunContext& c)
     // Advances that cannot be written are named, so that none goes missing unnoticed.
     // They have no line: their sequence is 0.
     for (const LeftOut& a : leftOut) {
-        const QString empenho = columnText(a.empenho);
+        const QString commitment = columnText(a.commitment);
         const auto name = [&](bool flag, const QString& table, const QString& what) {
             if (flag)
-                f.logProblem(1, 0, table, what + empenho + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
+                f.logProblem(1, 0, table, what + commitment + QStringLiteral(" - EMPENHO FORA DO ARQUIVO"), 3);
         };
-        name(a.semFicha, QStringLiteral("DESDIS"), QStringLiteral("FICHA DA DESPESA DO EMPENHO "));
-        name(a.semFornecedor, QStringLiteral("DESFOR"), QStringLiteral("FORNECEDOR DO EMPENHO "));
-        name(a.semOrgao, QStringLiteral("TABORGAO"), QStringLiteral("ÓRGÃO DO EMPENHO "));
+        name(a.noBudgetLine, QStringLiteral("DESDIS"), QStringLiteral("FICHA DA DESPESA DO EMPENHO "));
+        name(a.noSupplier, QStringLiteral("DESFOR"), QStringLiteral("FORNECEDOR DO EMPENHO "));
+        name(a.noUnit, QStringLiteral("TABORGAO"), QStringLiteral("ÓRGÃO DO EMPENHO "));
     }
     p.setFileValue(++done);
 }
