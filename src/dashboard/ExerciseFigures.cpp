@@ -45,7 +45,9 @@ BimesterData readChosen(const QMap<QString, ChosenFile>& files, int bimester, co
         const auto chosen = files.constFind(kind);
         if (chosen == files.cend())
             continue;
-        reconciliation::BimesterFiles one = all.files;
+        reconciliation::BimesterFiles one;
+        one.bimester = all.files.bimester;
+        one.aa = all.files.aa;
         one.folder = QDir(chosen->folder).path() + QLatin1Char('/');
         one.names.insert(kind, chosen->file.name);
         QString error;
