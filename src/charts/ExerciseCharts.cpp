@@ -53,6 +53,11 @@ QValueAxis* valueAxis(const QString& title, double top, bool whole)
     // Whole numbers: counts, and reais under ten thousand; a decimal place for mil and milhões.
     axis->setLabelFormat(whole ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     axis->setMinorTickCount(0);
+    QFont small = axis->labelsFont();
+    small.setPointSizeF(8);
+    axis->setLabelsFont(small);
+    small.setBold(true);
+    axis->setTitleFont(small);
     return axis;
 }
 
@@ -83,6 +88,9 @@ QChart* makeChart(const dashboard::ExerciseFigures& figures, SeriesGroup group)
     chart->setLocale(brazil());
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont small = chart->legend()->font();
+    small.setPointSizeF(8);
+    chart->legend()->setFont(small);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     // Bars: the amounts (the counts in the quality chart); lines: the counts beside amounts.
@@ -136,6 +144,9 @@ QChart* makeChart(const dashboard::ExerciseFigures& figures, SeriesGroup group)
     auto* categories = new QBarCategoryAxis;
     for (int b = 1; b <= 6; ++b)
         categories->append(dashboard::bimesterLabel(b));
+    QFont labels = categories->labelsFont();
+    labels.setPointSizeF(8);
+    categories->setLabelsFont(labels);
     chart->addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
     QValueAxis* left = valueAxis(scale.title, double(largestBar) / scale.divisor * 1.05, scale.divisor <= 100.0);
@@ -158,36 +169,40 @@ QString barFigures(const dashboard::ExerciseFigures& figures, int seriesIndex, i
     if (seriesIndex < 0 || seriesIndex >= all.size() || bimester < 1 || bimester > 6)
         return QString();
     const Series& clicked = all.at(seriesIndex);
-    QString text = QStringLiteral("<b>%1 — %2º bimestre de %3</b><br>")
-                       .arg(dashboard::groupTitle(clicked.group))
-                       .arg(bimester)
-                       .arg(figures.exercise.toHtmlEscaped());
-    bool any = false;
+    // Two columns: the group's figures; where they come from.
+    QString amounts = QStringLiteral("<b>%1 — %2º bimestre de %3</b><br>")
+                          .arg(dashboard::groupTitle(clicked.group))
+                          .arg(bimester)
+                          .arg(figures.exercise.toHtmlEscaped());
     for (const Series& s : all) {
         if (s.group != clicked.group)
             continue;
         const auto& v = s.values[bimester - 1];
-        const QString value = v ? dashboard::valueText(*v, s.unit) : QStringLiteral("sem arquivo");
-        const QString line = QStringLiteral("%1: %2").arg(s.column.toHtmlEscaped(), value);
-        text += (&s == &clicked || s.name == clicked.name ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1"))
-                    .arg(line)
+        QString caption = s.column;
+        caption.remove(QStringLiteral(" (R$)"));
+        const QString line = QStringLiteral("%1: %2").arg(
+            caption.toHtmlEscaped(), v ? dashboard::valueText(*v, s.unit) : QStringLiteral("sem arquivo"));
+        amounts += (&s == &clicked ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1")).arg(line)
             + QStringLiteral("<br>");
-        any = any || v.has_value();
     }
     const dashboard::BimesterFigures& b = figures.bimesters.at(bimester - 1);
+    QString sources;
     if (clicked.group == SeriesGroup::Quality && !b.failingRules.isEmpty())
-        text += QStringLiteral("Regras que falham: %1<br>").arg(b.failingRules.join(QStringLiteral(", ")).toHtmlEscaped());
-    if (!b.files.isEmpty()) {
-        text += QStringLiteral("<br>Arquivos do histórico:<br>");
+        sources += QStringLiteral("Regras que falham: %1<br><br>")
+                       .arg(b.failingRules.join(QStringLiteral(", ")).toHtmlEscaped());
+    if (b.files.isEmpty()) {
+        sources += QStringLiteral("Nenhuma geração deste bimestre no histórico.");
+    } else {
+        sources += QStringLiteral("Arquivos do histórico:<br>");
         for (const dashboard::ChosenFile& f : b.files)
-            text += QStringLiteral("%1 (%2 %3)<br>")
-                        .arg(f.file.name.toHtmlEscaped(), f.regeneration ? QStringLiteral("regeração")
-                                                                         : QStringLiteral("original"),
-                             f.runId.toHtmlEscaped());
-    } else if (!any) {
-        text += QStringLiteral("<br>Nenhuma geração deste bimestre no histórico.");
+            sources += QStringLiteral("%1 (%2 %3)<br>")
+                           .arg(f.file.name.toHtmlEscaped(),
+                                f.regeneration ? QStringLiteral("regeração") : QStringLiteral("original"),
+                                f.runId.toHtmlEscaped());
     }
-    return text;
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"top\">%1</td>"
+                          "<td width=\"24\"></td><td valign=\"top\">%2</td></tr></table>")
+        .arg(amounts, sources);
 }
 
 QImage chartsPicture(const dashboard::ExerciseFigures& figures, const QSize& size)

@@ -116,7 +116,7 @@ private slots:
             QVERIFY(bars);
             QBarSet* realized = nullptr;
             for (QBarSet* set : bars->barSets())
-                if (set->label() == QLatin1String("Realizada no bimestre"))
+                if (set->label() == QLatin1String("Realizada no bim."))
                     realized = set;
             QVERIFY(realized);
             // R$ 2.000,00 on an axis of thousands of reais (the updated forecast is R$ 12.500,00).
@@ -132,11 +132,11 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(comboTexts, (QStringList{QStringLiteral("2014"), QStringLiteral("1001 - 0000 - CONSOLIDADO")}));
         QVERIFY2(figures.contains(QStringLiteral("Receita — 2º bimestre de 2014")), qPrintable(figures));
-        QVERIFY2(figures.contains(QStringLiteral("<b>Receita realizada no bimestre (R$): R$ 2.000,00</b>")),
+        QVERIFY2(figures.contains(QStringLiteral("<b>Receita realizada no bimestre: R$ 2.000,00</b>")),
                  qPrintable(figures));
-        QVERIFY2(figures.contains(QStringLiteral("Receita realizada até o bimestre (R$): R$ 3.234,56")),
+        QVERIFY2(figures.contains(QStringLiteral("Receita realizada até o bimestre: R$ 3.234,56")),
                  qPrintable(figures));
-        QVERIFY2(figures.contains(QStringLiteral("Receita: previsão atualizada do exercício (R$): R$ 12.500,00")),
+        QVERIFY2(figures.contains(QStringLiteral("Receita: previsão atualizada do exercício: R$ 12.500,00")),
                  qPrintable(figures));
         QVERIFY2(figures.contains(QStringLiteral("REC0214S.TXT (original 20261213-090200-B02-1001)")),
                  qPrintable(figures));

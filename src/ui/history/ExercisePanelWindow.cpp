@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -67,22 +68,23 @@ ExercisePanelWindow::ExercisePanelWindow(const QString& archiveFolder, QWidget* 
         auto* view = new QChartView(chartsPage);
         view->setObjectName(QString::fromLatin1(kChartNames[i]));
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(300, 220);
+        view->setMinimumSize(300, 200);
         grid->addWidget(view, i / 2, i % 2);
         views_ << view;
     }
-    barFigures_ = new QLabel(QStringLiteral("Clique numa barra para ver os números do bimestre."), chartsPage);
+    barFigures_ = new QLabel(QStringLiteral("Clique numa barra para ver os números do bimestre."));
     barFigures_->setObjectName(QStringLiteral("LblFiguras"));
-    barFigures_->setWordWrap(true);
     barFigures_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     barFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    barFigures_->setFixedWidth(230);
-    barFigures_->setFrameShape(QFrame::StyledPanel);
-    barFigures_->setMargin(6);
-    auto* chartsRow = new QHBoxLayout(chartsPage);
-    chartsRow->setContentsMargins(0, 0, 0, 0);
-    chartsRow->addLayout(grid, 1);
-    chartsRow->addWidget(barFigures_);
+    barFigures_->setMargin(4);
+    auto* figuresArea = new QScrollArea(chartsPage);
+    figuresArea->setWidget(barFigures_);
+    figuresArea->setWidgetResizable(true);
+    figuresArea->setFixedHeight(130);
+    auto* chartsColumn = new QVBoxLayout(chartsPage);
+    chartsColumn->setContentsMargins(0, 0, 0, 0);
+    chartsColumn->addLayout(grid, 1);
+    chartsColumn->addWidget(figuresArea);
 
     pages_ = new QStackedWidget(this);
     pages_->addWidget(nothing_);
@@ -97,14 +99,14 @@ ExercisePanelWindow::ExercisePanelWindow(const QString& archiveFolder, QWidget* 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BtnFechar"));
+    choices->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(pages_, 1);
     layout->addWidget(problems_);
-    layout->addWidget(buttons);
 
-    QSize size(1000, 700);
+    QSize size(1010, 730);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(8, 32));
     resize(size);
