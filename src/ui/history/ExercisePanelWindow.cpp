@@ -68,7 +68,7 @@ ExercisePanelWindow::ExercisePanelWindow(const QString& archiveFolder, QWidget* 
         auto* view = new QChartView(chartsPage);
         view->setObjectName(QString::fromLatin1(kChartNames[i]));
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(300, 200);
+        view->setMinimumSize(300, 190);
         grid->addWidget(view, i / 2, i % 2);
         views_ << view;
     }
@@ -106,7 +106,7 @@ ExercisePanelWindow::ExercisePanelWindow(const QString& archiveFolder, QWidget* 
     layout->addWidget(pages_, 1);
     layout->addWidget(problems_);
 
-    QSize size(1010, 730);
+    QSize size(1000, 700); // within a 1024x768 screen with its frame, as every window
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(8, 32));
     resize(size);
