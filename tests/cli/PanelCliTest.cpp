@@ -1,5 +1,6 @@
 // tcezq-cli painel on the sample installation: an archive with nothing in it says so
-// and writes nothing (exit 2); after a run, the picture and the CSV are written.
+// and writes nothing (exit 2); after a run, the picture and the CSV are written; an
+// archived copy that cannot be read is left out and named (exit 1).
 #include "CliRun.h"
 
 #include <QDir>
@@ -58,11 +59,35 @@ TEST(CliPanel, WritesThePictureAndTheCsvOrSaysThereIsNothingToShow)
     QFile figures(csv);
     ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(figures.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    figures.close();
     ASSERT_EQ(rows.size(), 7);
     EXPECT_TRUE(rows.at(0).startsWith(QStringLiteral("Exercício;Órgão;Bimestre;Receita: previsão inicial")));
     EXPECT_TRUE(rows.at(1).startsWith(QStringLiteral("2014;1001;1;"))) << rows.at(1).toStdString();
     // Bimester 2 has no run: its figures are empty, not zero.
     EXPECT_TRUE(rows.at(2).startsWith(QStringLiteral("2014;1001;2;;;;;"))) << rows.at(2).toStdString();
+
+    // An archived copy whose amount is not one: left out and named, the rest written (exit 1).
+    const QDir history(sample + QStringLiteral("/QUBA_8/BASE/HISTORICO_TCE"));
+    const QStringList ids = history.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(ids.size(), 1);
+    QFile copy(QDir(history.filePath(ids.first())).filePath(QStringLiteral("REC0114S.TXT")));
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    QByteArray text = copy.readAll();
+    const qsizetype revenue = text.indexOf("\r\n2 ");
+    ASSERT_GT(revenue, 0);
+    text[revenue + 2 + 2 + 9] = 'X'; // the initial forecast's first digit
+    ASSERT_TRUE(copy.seek(0));
+    copy.write(text);
+    copy.close();
+    r = runCli(painel);
+    EXPECT_EQ(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("tcezq-cli: fora do painel: REC0114S.TXT (geração %1): ").arg(ids.first())))
+        << r.err.toStdString();
+    ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
+    const QStringList after = QString::fromUtf8(figures.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    figures.close();
+    ASSERT_EQ(after.size(), 7);
+    EXPECT_TRUE(after.at(1).startsWith(QStringLiteral("2014;1001;1;;;;;"))) << after.at(1).toStdString();
 
     // Asked for neither file: a usage error.
     r = runCli({QStringLiteral("painel"), QStringLiteral("--programa"), sample});
