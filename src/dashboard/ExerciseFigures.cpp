@@ -1,10 +1,12 @@
 #include "dashboard/ExerciseFigures.h"
 
+#include "archive/ArchiveCheck.h"
 #include "generation/Writer.h"
 #include "reconciliation/BimesterData.h"
 #include "reconciliation/ReconciliationRules.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace tcezq::dashboard {
 
@@ -96,6 +98,33 @@ void sumFigures(const BimesterData& data, BimesterFigures& b)
     }
 }
 
+// The chosen files whose copy (or its log's) no longer agrees with the run's manifest:
+// the archive no longer proves what was sent, so they are left out, each named in
+// problems. Each run is checked once.
+void leaveOutAltered(const QList<archive::ArchivedRun>& runs, LatestFiles& latest, QStringList& problems)
+{
+    QHash<QString, QList<archive::Mismatch>> checked;
+    for (auto bimester = latest.begin(); bimester != latest.end(); ++bimester) {
+        for (auto f = bimester->begin(); f != bimester->end();) {
+            if (!checked.contains(f->runId))
+                for (const archive::ArchivedRun& r : runs)
+                    if (r.id == f->runId)
+                        checked.insert(r.id, archive::checkRun(r));
+            QStringList what;
+            for (const archive::Mismatch& m : checked.value(f->runId))
+                if (m.file == f->file.name || (!f->file.logName.isEmpty() && m.file == f->file.logName))
+                    what << m.text();
+            if (what.isEmpty()) {
+                ++f;
+                continue;
+            }
+            problems << QStringLiteral("%1 (geração %2) não confere com o manifesto: %3")
+                            .arg(f->file.name, f->runId, what.join(QStringLiteral("; ")));
+            f = bimester->erase(f);
+        }
+    }
+}
+
 } // namespace
 
 bool ExerciseFigures::empty() const
@@ -115,7 +144,8 @@ ExerciseFigures exerciseFigures(const QList<archive::ArchivedRun>& runs, const Q
         if (s.courtCode == courtCode)
             out.scope = s;
     out.scope.courtCode = courtCode;
-    const LatestFiles latest = latestFiles(runs, exercise, courtCode);
+    LatestFiles latest = latestFiles(runs, exercise, courtCode);
+    leaveOutAltered(runs, latest, out.problems);
     QStringList present;
     for (int bimester = 1; bimester <= 6; ++bimester) {
         BimesterFigures b;

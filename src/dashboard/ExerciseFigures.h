@@ -59,7 +59,9 @@ struct ExerciseFigures {
     ScopeChoice scope;
     QList<BimesterFigures> bimesters; // always six: bimester 1 to 6
     QStringList annexes;   // the annexes with a file in some bimester, in the writers' order
-    QStringList problems;  // files that could not be read, left out of the figures
+    // Files left out of the figures: a copy that no longer agrees with its run's manifest
+    // (SHA-256, lines, size, as `historico --verificar` checks), or that cannot be read.
+    QStringList problems;
 
     // No file of any annex in any bimester.
     bool empty() const;

@@ -1,6 +1,6 @@
 // tcezq-cli painel on the sample installation: an archive with nothing in it says so
 // and writes nothing (exit 2); after a run, the picture and the CSV are written; an
-// archived copy that cannot be read is left out and named (exit 1).
+// archived copy that no longer agrees with its manifest is left out and named (exit 1).
 #include "CliRun.h"
 
 #include <QDir>
@@ -66,7 +66,8 @@ TEST(CliPanel, WritesThePictureAndTheCsvOrSaysThereIsNothingToShow)
     // Bimester 2 has no run: its figures are empty, not zero.
     EXPECT_TRUE(rows.at(2).startsWith(QStringLiteral("2014;1001;2;;;;;"))) << rows.at(2).toStdString();
 
-    // An archived copy whose amount is not one: left out and named, the rest written (exit 1).
+    // An archived copy altered after it was kept: it no longer proves what was sent, so
+    // it is left out and named, the rest written (exit 1).
     const QDir history(sample + QStringLiteral("/QUBA_8/BASE/HISTORICO_TCE"));
     const QStringList ids = history.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(ids.size(), 1);
@@ -81,7 +82,9 @@ TEST(CliPanel, WritesThePictureAndTheCsvOrSaysThereIsNothingToShow)
     copy.close();
     r = runCli(painel);
     EXPECT_EQ(r.exitCode, 1) << r.out.toStdString() << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("tcezq-cli: fora do painel: REC0114S.TXT (geração %1): ").arg(ids.first())))
+    EXPECT_TRUE(r.err.contains(QStringLiteral("tcezq-cli: fora do painel: REC0114S.TXT (geração %1) não confere com o manifesto: "
+                                             "REC0114S.TXT: SHA-256 esperado ")
+                                  .arg(ids.first())))
         << r.err.toStdString();
     ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
     const QStringList after = QString::fromUtf8(figures.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -281,3 +281,34 @@ TEST(ExerciseDashboard, CsvNumbersAreSpreadsheetNumbers)
     for (const auto& [value, cents, text] : cases)
         EXPECT_EQ(dashboard::csvNumber(value, cents), QString::fromLatin1(text)) << value;
 }
+
+// A kept file whose amount is not one (it agrees with its manifest: it was written so):
+// left out of the figures and named; the bimester's other files still count.
+TEST(ExerciseDashboard, AFileThatCannotBeReadIsLeftOutAndNamed)
+{
+    QTemporaryDir source;
+    QTemporaryDir root;
+    QFile rec(source.filePath(QStringLiteral("REC0114S.TXT")));
+    ASSERT_TRUE(rec.open(QIODevice::WriteOnly));
+    // A revenue line: its initial forecast holds an X.
+    rec.write("2 11120000 " + QByteArray("00000000000X00") + QByteArray("00000000000100").repeated(3) + "100"
+              + QByteArray(80, ' ') + "0000000002\r\n");
+    rec.close();
+    archive::ArchivedRun run;
+    run.exercise = QStringLiteral("2014");
+    run.bimester = 1;
+    run.courtCode = QStringLiteral("1001");
+    run.started = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
+    run.files << archive::ArchivedFile{QStringLiteral("REC"), QStringLiteral("REC0114S.TXT")};
+    const archive::ArchivedRun stored = archive::RunArchive(root.path()).store(run, source.path());
+    ASSERT_FALSE(stored.id.isEmpty());
+
+    const dashboard::ExerciseFigures figures = dashboard::exerciseFigures(archive::RunArchive(root.path()).runs(),
+                                                                          QStringLiteral("2014"), QStringLiteral("1001"));
+    ASSERT_EQ(figures.problems.size(), 1);
+    EXPECT_TRUE(figures.problems.first().startsWith(
+        QStringLiteral("REC0114S.TXT (geração %1): REC0114S.TXT:1 ").arg(stored.id)))
+        << figures.problems.first().toStdString();
+    EXPECT_FALSE(figures.bimesters.at(0).hasRevenue);
+    EXPECT_FALSE(figures.empty()); // the file is there; its figures are not
+}
