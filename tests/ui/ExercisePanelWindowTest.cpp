@@ -48,7 +48,8 @@ QByteArray revenueFile(int bimester, qint64 forecast, qint64 updated, qint64 rea
     return text;
 }
 
-void archiveRevenue(const QString& archiveFolder, int bimester, qint64 realized, qint64 toDate)
+void archiveRevenue(const QString& archiveFolder, int bimester, qint64 realized, qint64 toDate,
+                    const QString& courtCode = QStringLiteral("1001"), const QString& scope = QStringLiteral("0000 - CONSOLIDADO"))
 {
     QTemporaryDir source;
     const QString name = QStringLiteral("REC%1%2S.TXT").arg(bimester, 2, 10, QLatin1Char('0')).arg(14);
@@ -59,10 +60,10 @@ void archiveRevenue(const QString& archiveFolder, int bimester, qint64 realized,
     archive::ArchivedRun run;
     run.exercise = QStringLiteral("2014");
     run.bimester = bimester;
-    run.courtCode = QStringLiteral("1001");
-    run.scope = QStringLiteral("0000 - CONSOLIDADO");
+    run.courtCode = courtCode;
+    run.scope = scope;
     run.annexes = {QStringLiteral("REC")};
-    run.started = QDateTime(QDate(2026, 12, 13), QTime(9, bimester));
+    run.started = QDateTime(QDate(2026, 12, 13), QTime(courtCode == QLatin1String("1001") ? 9 : 10, bimester));
     archive::ArchivedFile f;
     f.annex = QStringLiteral("REC");
     f.name = name;
@@ -93,6 +94,8 @@ private slots:
         QTemporaryDir root;
         archiveRevenue(root.path(), 1, 123456, 123456);
         archiveRevenue(root.path(), 2, 200000, 323456);
+        // The chamber's run is newer; its revenue is shown only when its code is chosen.
+        archiveRevenue(root.path(), 2, 70000, 70000, QStringLiteral("1002"), QStringLiteral("0002 - CAMARA"));
 
         RecordingDialogs dialogs;
         HistoryWindow history(root.path(), dialogs);
@@ -127,10 +130,22 @@ private slots:
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, barCentre(view, bars, realized, 1));
             figures = child<QLabel>(d, "LblFiguras")->text();
             screenshot(d, QStringLiteral("exercise-panel"));
+
+            // The chamber, chosen from the keyboard: its own bars (R$ 700,00 in bimester 2, none
+            // in bimester 1), in R$ mil.
+            orgao->setFocus();
+            QTest::keyClick(orgao, Qt::Key_Down);
+            comboTexts << orgao->currentText();
+            auto* chamber = qobject_cast<QBarSeries*>(view->chart()->series().value(0));
+            QVERIFY(chamber && chamber != bars);
+            for (QBarSet* set : chamber->barSets())
+                if (set->label() == QLatin1String("Realizada no bim."))
+                    comboTexts << QString::number(set->at(0)) + QLatin1Char(' ') + QString::number(set->at(1));
         });
         QTest::mouseClick(child<QPushButton>(&history, "BtnPainel"), Qt::LeftButton);
         QVERIFY(opened);
-        QCOMPARE(comboTexts, (QStringList{QStringLiteral("2014"), QStringLiteral("1001 - 0000 - CONSOLIDADO")}));
+        QCOMPARE(comboTexts, (QStringList{QStringLiteral("2014"), QStringLiteral("1001 - 0000 - CONSOLIDADO"),
+                                          QStringLiteral("1002 - 0002 - CAMARA"), QStringLiteral("0 0.7")}));
         QVERIFY2(figures.contains(QStringLiteral("Receita — 2º bimestre de 2014")), qPrintable(figures));
         QVERIFY2(figures.contains(QStringLiteral("<b>Receita realizada no bimestre: R$ 2.000,00</b>")),
                  qPrintable(figures));
