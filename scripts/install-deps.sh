@@ -9,6 +9,7 @@ if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
+  qt6-charts-dev libqt6opengl6-dev
   libqt6sql6-ibase libqt6sql6-sqlite libqt6sql6-odbc
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libsimpleini-dev libgtest-dev

@@ -15,6 +15,9 @@ int validar(const QStringList& args);
 int historico(const QStringList& args);
 // What changed in one annex between two archived runs, or the latest run and a folder.
 int comparar(const QStringList& args);
+// The year at a glance from the archive: the dashboard's charts as a picture, its
+// figures as a CSV file.
+int painel(const QStringList& args);
 // The files of a folder checked against one another, bimester by bimester.
 int conferir(const QStringList& args);
 // stop: set when the person asks the run to stop (Ctrl-C, SIGTERM).

@@ -1,6 +1,7 @@
 // tcezq-cli: the product's work without a window (checks, the sample installation,
 // scripted runs).
 #include "app/StartupLimits.h"
+#include "charts/ChartApplication.h"
 #include "cli/Commands.h"
 #include "cli/TerminalDialogs.h"
 #include "platform/DetailLog.h"
@@ -9,13 +10,24 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <cstring>
+#include <memory>
 
 TCEZQ_BLOCK_INTERRUPT_SIGNALS_AT_LOAD
 
 int main(int argc, char** argv)
 {
     tcezq::blockInterruptSignals();
-    QCoreApplication app(argc, argv);
+    // The dashboard draws its charts with widgets, offscreen; every other command
+    // needs no more than the core application.
+    const auto drawsCharts = [&] {
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp(argv[i], "--detalhes") != 0)
+                return std::strcmp(argv[i], "painel") == 0;
+        return false;
+    };
+    const std::unique_ptr<QCoreApplication> app = drawsCharts() ? tcezq::charts::offscreenApplication(argc, argv)
+                                                                : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tcezq-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
     // What lies behind a database error goes to the detail log; with --detalhes (any
@@ -60,6 +72,8 @@ int main(int argc, char** argv)
         return tcezq::cli::historico(args);
     if (command == QLatin1String("comparar"))
         return tcezq::cli::comparar(args);
+    if (command == QLatin1String("painel"))
+        return tcezq::cli::painel(args);
     if (command == QLatin1String("exemplo"))
         return tcezq::cli::exemplo(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("ajuda"))

@@ -124,6 +124,8 @@ public:
     void operator()(const FileRecord& r)
     {
         const QChar t = r.type;
+        if (t == QLatin1Char('2'))
+            data_.payments.append({r.line, text(r, "empenho"), cents(r, "VALOR")});
         if (t == QLatin1Char('1')) {
             data_.commitments.append(
                 {r.line, text(r, "empenho"), text(r, "data_emp"), cents(r, "valor_emp"), 0, 0, 0});
@@ -171,7 +173,7 @@ void readRevenue(const FileRecord& r, BimesterData& data)
         data.revenueSources.insert(text(r, "FONTERECURSO"));
     else if (r.type == QLatin1Char('2'))
         data.revenueLines.append({r.line, text(r, "RECEITA"), text(r, "foncodigo"), cents(r, "REALIZ_BIM"),
-                                  cents(r, "REALIZ_EXERC")});
+                                  cents(r, "REALIZ_EXERC"), cents(r, "PREV_INICIAL"), cents(r, "PREV_ATUAL")});
 }
 
 } // namespace

@@ -62,6 +62,15 @@ struct RevenueFigures {
     QString source;
     qint64 bimester = 0; // realised in the bimester
     qint64 year = 0;     // realised from 1 January to the end of the bimester
+    qint64 initialForecast = 0;
+    qint64 updatedForecast = 0;
+};
+
+// A payment (EMP record 2): of a commitment of the bimester or of an earlier one.
+struct PaymentFigures {
+    qint64 line = 0;
+    QString commitment;
+    qint64 amount = 0;
 };
 
 struct BimesterData {
@@ -70,6 +79,7 @@ struct BimesterData {
     QList<AmountLine> expenseLines;   // DES
     QList<AmountLine> functionLines;  // DPF
     QList<CommitmentFigures> commitments; // EMP
+    QList<PaymentFigures> payments;       // EMP: every payment line of the file
     QList<AdvanceFigures> advances;   // SUP
     QHash<QString, QSet<QString>> agreementIdentifiers; // A21: process -> identifiers of its lines
     QList<AgreementReference> agreementReferences;      // A21

@@ -11,6 +11,7 @@ const QList<HelpChapterRow>& helpChapterTable()
         {"FrmLeiaute", "logs-de-erro.html", "verificacao-do-leiaute"},
         {"FrmHistorico", "historico.html", ""},
         {"FrmComparacao", "historico.html", "comparar-duas-geracoes"},
+        {"FrmPainel", "historico.html", "painel-do-exercicio"},
         {"FrmImpKelu", "importacao.html", "caminho-do-banco-do-tribunal"},
         {"FrmEntidade", "cadastros.html", "entidades-e-fundos"},
         {"FrmFundos", "cadastros.html", "entidades-e-fundos"},

@@ -4,6 +4,7 @@
 #include "archive/ArchiveCheck.h"
 #include "archive/RunComparison.h"
 #include "generation/Writer.h"
+#include "ui/history/ExercisePanelWindow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -105,6 +106,10 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     verify_->setObjectName(QStringLiteral("BtnVerificar"));
     verify_->setToolTip(QStringLiteral("Confere cada arquivo guardado no histórico com o manifesto da sua geração "
                                        "(SHA-256, linhas e tamanho)."));
+    panel_ = new QPushButton(QStringLiteral("Painel do E&xercício..."), this);
+    panel_->setObjectName(QStringLiteral("BtnPainel"));
+    panel_->setToolTip(QStringLiteral("O exercício num relance: receita, despesa, empenhos e pagamentos e a qualidade "
+                                      "dos arquivos, bimestre a bimestre, em gráficos."));
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("Fecha&r"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BtnFechar"));
@@ -114,6 +119,7 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     bottom->addWidget(compare_);
     bottom->addWidget(compareFolder_);
     bottom->addStretch(1);
+    bottom->addWidget(panel_);
     bottom->addWidget(verify_);
     bottom->addWidget(buttons);
 
@@ -134,6 +140,7 @@ HistoryWindow::HistoryWindow(const QString& archiveFolder, Dialogs& dialogs, QWi
     connect(compare_, &QPushButton::clicked, this, &HistoryWindow::compareClicked);
     connect(compareFolder_, &QPushButton::clicked, this, &HistoryWindow::compareFolderClicked);
     connect(verify_, &QPushButton::clicked, this, &HistoryWindow::verifyClick);
+    connect(panel_, &QPushButton::clicked, this, &HistoryWindow::panelClicked);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &HistoryWindow::compareClicked);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     reload();
@@ -286,6 +293,16 @@ void HistoryWindow::verifyClick()
                           : QStringLiteral("Arquivos guardados que não conferem com o manifesto da sua geração "
                                            "(SHA-256, linhas e tamanho):"),
                archive::archiveCheckReport(check), QStringLiteral("verificacao.txt"));
+}
+
+void HistoryWindow::panelClicked()
+{
+    auto window = std::make_unique<ExercisePanelWindow>(folder_, this);
+    window->setModal(true);
+    if (runner_)
+        runner_(window.get());
+    else
+        window->exec();
 }
 
 bool HistoryWindow::mayCompare(const archive::ArchivedRun& run)

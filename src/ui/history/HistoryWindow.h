@@ -36,6 +36,7 @@ public:
     QPushButton* compareButton() const { return compare_; }
     QPushButton* compareFolderButton() const { return compareFolder_; }
     QPushButton* verifyButton() const { return verify_; }
+    QPushButton* panelButton() const { return panel_; }
 
     // Reads the archive again and fills the list.
     void reload();
@@ -46,6 +47,7 @@ public slots:
     void compareClicked();
     void compareFolderClicked();
     void verifyClick();
+    void panelClicked();
 
 private:
     QList<const archive::ArchivedRun*> selectedRuns() const;
@@ -67,6 +69,7 @@ private:
     QPushButton* compare_ = nullptr;
     QPushButton* compareFolder_ = nullptr;
     QPushButton* verify_ = nullptr;
+    QPushButton* panel_ = nullptr;
     std::function<void(QDialog*)> runner_;
 };
 
