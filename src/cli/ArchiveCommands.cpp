@@ -1,14 +1,11 @@
 // tcezq-cli historico and comparar: the local archive of generation runs and its check
 // against the manifests, and what changed in an annex from one run to another.
 #include "platform/AppError.h"
-#include "app/ProgramFolder.h"
-#include "app/Session.h"
-#include "app/Startup.h"
 #include "archive/ArchiveCheck.h"
-#include "archive/ArchiveFolder.h"
 #include "archive/FileComparison.h"
 #include "archive/RunArchive.h"
 #include "archive/RunComparison.h"
+#include "cli/ArchiveFolderOption.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/TerminalDialogs.h"
@@ -18,27 +15,6 @@
 #include <QFileInfo>
 
 namespace tcezq::cli {
-namespace {
-
-// The archive folder of the program folder the options name; empty (with the reason
-// printed) when the configuration does not let it be found.
-QString archiveFolderFor(const Options& opts)
-{
-    Session session(programFolder(opts.value(QStringLiteral("programa"))));
-    const QStringList problems = configurationProblems(session);
-    for (const QString& p : problems)
-        print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(p)));
-    if (!problems.isEmpty())
-        return QString();
-    try {
-        return archive::archiveFolder(session);
-    } catch (const AppError& e) {
-        print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(e.message())));
-        return QString();
-    }
-}
-
-} // namespace
 
 int historico(const QStringList& args)
 {

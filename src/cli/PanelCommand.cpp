@@ -1,11 +1,8 @@
 // tcezq-cli painel: the year at a glance from the archive of generation runs, as a
 // picture of the dashboard's charts and as a CSV file of its figures.
-#include "app/ProgramFolder.h"
-#include "app/Session.h"
-#include "app/Startup.h"
-#include "archive/ArchiveFolder.h"
 #include "archive/RunArchive.h"
 #include "charts/ExerciseCharts.h"
+#include "cli/ArchiveFolderOption.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/TerminalDialogs.h"
@@ -22,22 +19,6 @@
 
 namespace tcezq::cli {
 namespace {
-
-QString archiveFolderOf(const Options& opts)
-{
-    Session session(programFolder(opts.value(QStringLiteral("programa"))));
-    const QStringList problems = configurationProblems(session);
-    for (const QString& p : problems)
-        print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(p)));
-    if (!problems.isEmpty())
-        return QString();
-    try {
-        return archive::archiveFolder(session);
-    } catch (const AppError& e) {
-        print(stderr, QStringLiteral("tcezq-cli: %1\n").arg(terminalText(e.message())));
-        return QString();
-    }
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -65,7 +46,7 @@ int painel(const QStringList& args)
     if (opts.has(QStringLiteral("exercicio")) && !QRegularExpression(QStringLiteral("^\\d{4}$")).match(year).hasMatch())
         return usage(QStringLiteral("--exercicio deve ter quatro dígitos"));
 
-    const QString folder = archiveFolderOf(opts);
+    const QString folder = archiveFolderFor(opts);
     if (folder.isEmpty())
         return 2;
     const QList<archive::ArchivedRun> runs = archive::RunArchive(folder).runs();
