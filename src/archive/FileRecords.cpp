@@ -90,49 +90,56 @@ QString FileRecord::text(int field) const
     return fromWin1252(raw.mid(offsets.at(field), layout->fields.at(field).width)).trimmed();
 }
 
+FileRecord readRecord(const FileLayout& layout, const QByteArray& line, qint64 n, const QString& fileName,
+                      const QString& version, QString* error)
+{
+    const QString text = fromWin1252(line);
+    const LayoutRecord* record = recordOf(layout, line);
+    if (!record || record->fields.isEmpty() || line.size() != record->length)
+        return wholeLine(record, n, text);
+    FileRecord r;
+    r.line = n;
+    r.type = text.at(0);
+    r.name = record->name;
+    r.layout = record;
+    r.raw = line;
+    QStringList texts;
+    int at = 0;
+    for (const layout::LayoutField& f : record->fields) {
+        const QString content = text.mid(at, f.width);
+        qint64 cents = 0;
+        if (f.kind == FieldKind::Money && !readCents(content, cents)) {
+            *error = QStringLiteral("%1:%2 (%3): o campo %4 não é um valor: %5")
+                         .arg(fileName)
+                         .arg(n)
+                         .arg(version, f.name, layout::quoted(line.mid(at, f.width)));
+            return FileRecord();
+        }
+        texts << content.trimmed();
+        r.offsets << at;
+        r.cents << cents;
+        at += f.width;
+    }
+    QStringList shown;
+    for (int i : keyFields(*record))
+        shown << texts.at(i);
+    r.key = shown.join(QStringLiteral(" / "));
+    r.match = QString(r.type) + QLatin1Char('F') + shown.join(kKeySeparator);
+    return r;
+}
+
 FileRecords readRecords(const FileLayout& layout, const QByteArray& bytes, const QString& fileName,
                         const QString& version)
 {
     FileRecords out;
     const QList<QByteArray> lines = splitLines(bytes);
     for (qint64 n = 1; n <= lines.size(); ++n) {
-        const QByteArray& line = lines.at(n - 1);
-        const QString text = fromWin1252(line);
-        const LayoutRecord* record = recordOf(layout, line);
-        if (!record || record->fields.isEmpty() || line.size() != record->length) {
-            out.records.append(wholeLine(record, n, text));
-            continue;
+        FileRecord r = readRecord(layout, lines.at(n - 1), n, fileName, version, &out.error);
+        if (!out.error.isEmpty()) {
+            out.records.clear();
+            return out;
         }
-        FileRecord r;
-        r.line = n;
-        r.type = text.at(0);
-        r.name = record->name;
-        r.layout = record;
-        r.raw = line;
-        QStringList texts;
-        int at = 0;
-        for (const layout::LayoutField& f : record->fields) {
-            const QString content = text.mid(at, f.width);
-            qint64 cents = 0;
-            if (f.kind == FieldKind::Money && !readCents(content, cents)) {
-                out.error = QStringLiteral("%1:%2 (%3): o campo %4 não é um valor: %5")
-                                .arg(fileName)
-                                .arg(n)
-                                .arg(version, f.name, layout::quoted(line.mid(at, f.width)));
-                out.records.clear();
-                return out;
-            }
-            texts << content.trimmed();
-            r.offsets << at;
-            r.cents << cents;
-            at += f.width;
-        }
-        QStringList shown;
-        for (int i : keyFields(*record))
-            shown << texts.at(i);
-        r.key = shown.join(QStringLiteral(" / "));
-        r.match = QString(r.type) + QLatin1Char('F') + shown.join(kKeySeparator);
-        out.records.append(r);
+        out.records.append(std::move(r));
     }
     return out;
 }

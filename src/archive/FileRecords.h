@@ -38,4 +38,10 @@ struct FileRecords {
 FileRecords readRecords(const layout::FileLayout& layout, const QByteArray& bytes, const QString& fileName,
                         const QString& version);
 
+// One line (without its line end), numbered n: a record cut into its fields, or the
+// whole line when the layout cannot cut it (no layout). An amount that is not one
+// sets error (named as readRecords names it) and gives an empty record.
+FileRecord readRecord(const layout::FileLayout& layout, const QByteArray& line, qint64 n, const QString& fileName,
+                      const QString& version, QString* error);
+
 } // namespace tcezq::archive

@@ -66,16 +66,14 @@ bool readFile(const BimesterFiles& files, const QString& kind, BimesterData& dat
         ++n;
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
-        archive::FileRecords one = archive::readRecords(*layout, line, name, QStringLiteral("pasta"));
-        if (!one.error.isEmpty()) {
-            // The reader numbers the one line it was given as line 1.
-            *error = one.error.replace(name + QStringLiteral(":1 "), QStringLiteral("%1:%2 ").arg(name).arg(n));
+        if (line.isEmpty())
+            continue;
+        QString amountError;
+        const FileRecord r = archive::readRecord(*layout, line, n, name, QStringLiteral("pasta"), &amountError);
+        if (!amountError.isEmpty()) {
+            *error = amountError;
             return false;
         }
-        if (one.records.isEmpty())
-            continue;
-        FileRecord& r = one.records.first();
-        r.line = n;
         if (!r.layout) {
             data.skippedLines << QStringLiteral("%1 linha %2").arg(name).arg(n);
             continue;
